@@ -1,0 +1,17 @@
+#pragma once
+// Whole files as bytes, by real file system paths (not program paths): for the build's tools and
+// the knowledge-base tool, which work on folders the user names.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+/// The bytes of the file, or nothing when it cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+/// Writes the bytes as the whole file, making its folders first; false on any failure.
+bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace base
