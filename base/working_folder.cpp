@@ -34,9 +34,10 @@ fs::path perUserFolder(const WorkingFolderRequest& request) {
 
 void makeFolder(const fs::path& folder) {
   std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    fail(folder, "it is not a folder");
   fs::create_directories(folder, error);
   if (error) fail(folder, error.message());
-  if (!fs::is_directory(folder, error)) fail(folder, "it is not a folder");
 }
 
 void seed(const fs::path& folder, const WorkingFolderRequest& request) {
