@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +130,8 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
 }
 
 int runConsole() {
+  // A reader that stops early (| head) must not kill the program before the dialogue is saved.
+  std::signal(SIGPIPE, SIG_IGN);
   // The terminal's character set and the user's date and time formats.
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_TIME, "");
