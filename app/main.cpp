@@ -99,9 +99,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
 // show it on, in a message box.
 void reportFolderFailure(const std::string& message, bool window, int& argc, char** argv) {
   std::fprintf(stderr, "boltomir: %s\n", message.c_str());
+  // Only a real screen: on an offscreen platform nobody could close the box.
   const bool screen = environment("DISPLAY").value_or("") != "" ||
-                      environment("WAYLAND_DISPLAY").value_or("") != "" ||
-                      environment("QT_QPA_PLATFORM").has_value();
+                      environment("WAYLAND_DISPLAY").value_or("") != "";
   if (!window || !screen) return;
   QApplication qtApplication(argc, argv);
   QMessageBox::critical(nullptr, QString::fromUtf8("Болтомир"), QString::fromStdString(message));

@@ -11,7 +11,9 @@ namespace base {
 /// The bytes of the file, or nothing when it cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
-/// Writes the bytes as the whole file, making its folders first; false on any failure.
+/// Writes the bytes as the whole file, making its folders first, atomically: through a temporary
+/// file in the same folder renamed over the old one, with the permissions a new file gets (0666
+/// less the umask). False on any failure, which leaves the old file as it was.
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace base

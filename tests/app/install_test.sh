@@ -18,7 +18,9 @@ for file in \
   share/icons/hicolor/scalable/apps/boltomir.svg \
   share/doc/boltomir/LICENSE \
   share/doc/boltomir/copyright \
-  share/doc/boltomir/changelog.Debian.gz; do
+  share/doc/boltomir/changelog.gz \
+  share/man/man1/boltomir.1.gz \
+  share/man/man1/boltomir-kb.1.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 # The whole built folder, and no lock file or build description with it.

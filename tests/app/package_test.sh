@@ -11,7 +11,7 @@ deb="$WORK/package/boltomir_2.56_$(dpkg --print-architecture).deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = boltomir ] || fail "Package: $(field Package)"
 [ "$(field Version)" = 2.56 ] || fail "Version: $(field Version)"
-[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Section)" = misc ] || fail "Section: $(field Section)"
 grep -q '<.*@.*>' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description: $(field Description)"
 for library in libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 qt6-qpa-plugins; do
@@ -29,7 +29,9 @@ for file in \
   /usr/share/icons/hicolor/scalable/apps/boltomir.svg \
   /usr/share/doc/boltomir/LICENSE \
   /usr/share/doc/boltomir/copyright \
-  /usr/share/doc/boltomir/changelog.Debian.gz; do
+  /usr/share/doc/boltomir/changelog.gz \
+  /usr/share/man/man1/boltomir.1.gz \
+  /usr/share/man/man1/boltomir-kb.1.gz; do
   grep -qxF "$file" "$WORK/files" || fail "not in the package: $file"
 done
 [ "$(grep -c '^/usr/share/boltomir/Data base/' "$WORK/files")" -eq \
