@@ -20,6 +20,16 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
 
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code ignored;
+  const auto type = std::filesystem::symlink_status(path, ignored).type();
+  if (type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::regular) {
+    // A link (/dev/stdout), a pipe or a terminal is written through, as it is: replacing it
+    // would put a plain file in its place.
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+  }
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // A temporary file beside the target, renamed over it once complete: a failure half way, or a
   // program reading the folder meanwhile, never sees a cut file.

@@ -13,7 +13,9 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 /// Writes the bytes as the whole file, making its folders first, atomically: through a temporary
 /// file in the same folder renamed over the old one, with the permissions a new file gets (0666
-/// less the umask). False on any failure, which leaves the old file as it was.
+/// less the umask). A target that exists and is no plain regular file (a symbolic link such as
+/// /dev/stdout, a pipe, a terminal) is written through in place, never replaced. False on any
+/// failure, which leaves an old file as it was.
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace base

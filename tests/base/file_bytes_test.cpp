@@ -2,9 +2,11 @@
 #include "base/file_bytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "tests/support/working_folder.h"
 
@@ -34,6 +36,27 @@ TEST(FileBytesTest, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 3)
       << "Data base, f.Dat and f.Dat.dir only";
   EXPECT_EQ(base::readFileBytes(temp.path() / "missing"), std::nullopt);
+}
+
+TEST(FileBytesTest, APipeIsWrittenInPlace) {
+  testing_support::WorkingFolder temp;
+  const auto fifo = temp.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = base::readFileBytes(fifo).value_or("unreadable"); });
+  EXPECT_TRUE(base::writeFileBytes(fifo, "through the pipe"));
+  reader.join();
+  EXPECT_EQ(received, "through the pipe");
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << "the pipe was not replaced";
+}
+
+TEST(FileBytesTest, ALinkIsWrittenThroughAndKept) {
+  testing_support::WorkingFolder temp;
+  ASSERT_TRUE(base::writeFileBytes(temp.path() / "target", "old"));
+  fs::create_symlink(temp.path() / "target", temp.path() / "link");
+  EXPECT_TRUE(base::writeFileBytes(temp.path() / "link", "new"));
+  EXPECT_TRUE(fs::is_symlink(temp.path() / "link"));
+  EXPECT_EQ(base::readFileBytes(temp.path() / "target"), "new");
 }
 
 }  // namespace
