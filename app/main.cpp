@@ -1,11 +1,26 @@
-// Program entry: the application, the main window and, hidden, the four small windows; then the
-// message loop until the main window closes.
+// Program entry: the command line, then the working folder, chosen and entered before anything
+// else; then either the conversation in the terminal (--console) or the application with the main
+// window and, hidden, the four small windows, and the message loop until the main window closes.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
 
 #include "base/cp1251.h"
 #include "base/random_source.h"
+#include "base/working_folder.h"
+#include "console/console_session.h"
+#include "console/terminal_text.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
 #include "desktop/main_window_view.h"
@@ -19,7 +34,117 @@
 #include "toolkit/application.h"
 #include "toolkit/error_dispatch.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool console = false;
+  std::optional<std::filesystem::path> dataDir;
+  QString helpText;
+  QString error;
+};
+
+std::optional<std::string> environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+// Parsed without an application object, so that --help, --version and --console never need a
+// display.
+CommandLine parseCommandLine(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QString::fromUtf8("Болтомир: a Russian chat companion that learns what it is told."));
+  const QCommandLineOption helpOption(QStringList{"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption versionOption(QStringList{"v", "version"},
+                                         "Show the program's version and exit.");
+  const QCommandLineOption dataDirOption(
+      "data-dir",
+      "Work in DIR: its \"Data base\" folder is read and written, and seeded from the delivered "
+      "knowledge base when DIR has none.",
+      "DIR");
+  const QCommandLineOption consoleOption(
+      "console",
+      "Talk in the terminal instead of the window: each line read is one phrase, each reply is "
+      "printed as one line; the end of input or a farewell saves the dialogue to Log.dat.");
+  parser.addOption(helpOption);
+  parser.addOption(versionOption);
+  parser.addOption(dataDirOption);
+  parser.addOption(consoleOption);
+
+  CommandLine result;
+  if (!parser.parse(arguments)) {
+    result.error = parser.errorText();
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    result.error = "Unexpected argument: " + parser.positionalArguments().first();
+  result.help = parser.isSet(helpOption);
+  result.version = parser.isSet(versionOption);
+  result.console = parser.isSet(consoleOption);
+  if (parser.isSet(dataDirOption))
+    result.dataDir = std::filesystem::path(parser.value(dataDirOption).toLocal8Bit().toStdString());
+  result.helpText = parser.helpText();
+  // Without an application object Qt cannot know the program's name.
+  result.helpText.replace("<executable_name>", "boltomir");
+  return result;
+}
+
+// The message of a folder that cannot be used, on the terminal and, when there is a screen to
+// show it on, in a message box.
+void reportFolderFailure(const std::string& message, bool window, int& argc, char** argv) {
+  std::fprintf(stderr, "boltomir: %s\n", message.c_str());
+  // Only a real screen: on an offscreen platform nobody could close the box.
+  const bool screen = environment("DISPLAY").value_or("") != "" ||
+                      environment("WAYLAND_DISPLAY").value_or("") != "";
+  if (!window || !screen) return;
+  QApplication qtApplication(argc, argv);
+  QMessageBox::critical(nullptr, QString::fromUtf8("Болтомир"), QString::fromStdString(message));
+}
+
+bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) {
+  base::WorkingFolderRequest request;
+  request.dataDir = commandLine.dataDir;
+  std::error_code error;
+  request.currentFolder = std::filesystem::current_path(error);
+  request.xdgDataHome = environment("XDG_DATA_HOME");
+  request.home = environment("HOME");
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) request.deliveredCandidates = base::deliveredDataCandidates(executable);
+  try {
+    const auto choice = base::chooseWorkingFolder(request);
+    if (choice.seeded)
+      std::fprintf(stderr, "boltomir: seeded %s with the delivered knowledge base\n",
+                   choice.folder.c_str());
+    base::enterWorkingFolder(choice.folder);
+    return true;
+  } catch (const base::WorkingFolderError& failure) {
+    reportFolderFailure(failure.what(), !commandLine.console, argc, argv);
+    return false;
+  }
+}
+
+int runConsole() {
+  // A reader that stops early (| head) must not kill the program before the dialogue is saved.
+  std::signal(SIGPIPE, SIG_IGN);
+  // The terminal's character set and the user's date and time formats.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_TIME, "");
+  const auto text = console::TerminalText::forCurrentLocale();
+  console::StreamErrorBox errorBox(std::cerr, text);
+  toolkit::ErrorDispatch errors(errorBox, base::ru("Болтомир"));
+  console::SystemClock clock(errors);
+  base::ClockSeededRandom random;
+  return console::runConsoleSession(std::cin, std::cout, std::cerr, text, clock, errors, random);
+}
+
+int runWindow(int& argc, char** argv) {
   QApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
@@ -62,4 +187,25 @@ int main(int argc, char** argv) {
   views.syncAll();
   clock.start();
   return qtApplication.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  if (!commandLine.error.isEmpty()) {
+    std::fprintf(stderr, "boltomir: %s\nTry 'boltomir --help'.\n",
+                 commandLine.error.toLocal8Bit().constData());
+    return kUsageError;
+  }
+  if (commandLine.help) {
+    std::fputs(commandLine.helpText.toLocal8Bit().constData(), stdout);
+    return 0;
+  }
+  if (commandLine.version) {
+    std::printf("boltomir %s\n", BOLTOMIR_VERSION);
+    return 0;
+  }
+  if (!enterWorkingFolder(commandLine, argc, argv)) return 1;
+  return commandLine.console ? runConsole() : runWindow(argc, argv);
 }

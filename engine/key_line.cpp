@@ -18,23 +18,26 @@ std::string_view KeyLine::branchKey() const {
   return line_.substr(depth_, caret_ - depth_);
 }
 
-bool KeyLine::wellFormed() const {
+KeyLineFault KeyLine::fault() const {
+  if (line_.empty()) return KeyLineFault::EmptyLine;
+  if (!hasCaret()) return KeyLineFault::NoCaret;
   const std::string_view key = branchKey();
-  if (key.empty() || key.find_first_of("^;") != std::string_view::npos) return false;
-  if (!hasAlternatives()) return true;
+  if (key.empty()) return KeyLineFault::EmptyKey;
+  if (key.find_first_of("^;") != std::string_view::npos) return KeyLineFault::MarkInKey;
+  if (!hasAlternatives()) return KeyLineFault::None;
   std::string_view alternatives = line_.substr(caret_ + 1);
   const std::size_t lastSemicolon = alternatives.rfind(';');
-  if (lastSemicolon == std::string_view::npos) return false;
+  if (lastSemicolon == std::string_view::npos) return KeyLineFault::NoFinalSemicolon;
   const std::string_view tail = alternatives.substr(lastSemicolon + 1);
-  if (!tail.empty() && tail != "@") return false;
+  if (!tail.empty() && tail != "@") return KeyLineFault::TextAfterLastSemicolon;
   alternatives = alternatives.substr(0, lastSemicolon + 1);
   while (!alternatives.empty()) {
     const std::size_t end = alternatives.find(';');
     const std::string_view one = alternatives.substr(0, end);
-    if (one.empty() || one.front() == '|') return false;  // an empty reply text
+    if (one.empty() || one.front() == '|') return KeyLineFault::EmptyReply;
     alternatives.remove_prefix(end + 1);
   }
-  return true;
+  return KeyLineFault::None;
 }
 
 std::size_t KeyLine::alternativeCount() const {

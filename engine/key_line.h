@@ -16,6 +16,18 @@
 
 namespace engine {
 
+/// The first rule of the syntax a line breaks, in the order a scan finds them.
+enum class KeyLineFault {
+  None,
+  EmptyLine,               // the line is empty
+  NoCaret,                 // no "^" from the second character on
+  EmptyKey,                // nothing between the depth marks and the first "^"
+  MarkInKey,               // a "^" or ";" in the key
+  NoFinalSemicolon,        // alternatives without any ending ";"
+  TextAfterLastSemicolon,  // text after the last ";" other than a single "@"
+  EmptyReply,              // an alternative whose reply text is empty
+};
+
 /// One alternative of a line: the reply text and, after a "|", the follow-up text.
 struct Alternative {
   std::string_view reply;
@@ -40,7 +52,9 @@ class KeyLine {
   /// A "^" stands before the line's last character, so the line can supply a reply.
   bool hasAlternatives() const { return hasCaret() && caret_ + 1 < line_.size(); }
   /// The whole syntax holds (a key line without alternatives included).
-  bool wellFormed() const;
+  bool wellFormed() const { return fault() == KeyLineFault::None; }
+  /// The first rule the line breaks, or None: what makes every scan pass the line over.
+  KeyLineFault fault() const;
 
   /// The number of ";" of the line. Call on a well-formed line with alternatives.
   std::size_t alternativeCount() const;

@@ -1,0 +1,121 @@
+#include "base/working_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "base/cp1251.h"
+#include "base/text_case.h"
+
+namespace base {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDataBase = "Data base";
+
+[[noreturn]] void fail(const fs::path& folder, const std::string& why) {
+  throw WorkingFolderError("Cannot use the working folder " + folder.string() + ": " + why);
+}
+
+fs::path perUserFolder(const WorkingFolderRequest& request) {
+  // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+  if (request.xdgDataHome && !request.xdgDataHome->empty() &&
+      fs::path(*request.xdgDataHome).is_absolute())
+    return fs::path(*request.xdgDataHome) / "boltomir";
+  if (!request.home || request.home->empty())
+    fail("~/.local/share/boltomir", "neither XDG_DATA_HOME nor HOME is set");
+  return fs::path(*request.home) / ".local" / "share" / "boltomir";
+}
+
+void makeFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    fail(folder, "it is not a folder");
+  fs::create_directories(folder, error);
+  if (error) fail(folder, error.message());
+}
+
+void seed(const fs::path& folder, const WorkingFolderRequest& request) {
+  std::error_code error;
+  const fs::path* source = nullptr;
+  for (const auto& candidate : request.deliveredCandidates)
+    if (fs::is_directory(candidate, error)) {
+      source = &candidate;
+      break;
+    }
+  if (source == nullptr) {
+    std::string looked;
+    for (const auto& candidate : request.deliveredCandidates)
+      looked += (looked.empty() ? "" : ", ") + candidate.string();
+    fail(folder, "no delivered knowledge base to seed it from (looked in: " +
+                     (looked.empty() ? std::string("nowhere") : looked) + ")");
+  }
+  std::string pattern = (folder / ".Data base.seeding-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) fail(folder, std::strerror(errno));
+  const fs::path staging = pattern;
+  // mkdtemp makes the folder private; the knowledge base gets the user's usual permissions.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fs::permissions(staging, static_cast<fs::perms>(0777 & ~mask), error);
+  fs::copy(*source, staging, fs::copy_options::recursive, error);
+  if (!error) fs::rename(staging, folder / kDataBase, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    fail(folder, "cannot copy the delivered knowledge base from " + source->string() + ": " +
+                     error.message());
+  }
+}
+
+}  // namespace
+
+bool holdsDataBase(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder / kDataBase, error)) return true;
+  const std::string wanted = toUpper(kDataBase);
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const auto spelled = utf8ToCp1251Strict(it->path().filename().string());
+    if (!spelled.badOffset && toUpper(spelled.text) == wanted && it->is_directory(error))
+      return true;
+  }
+  return false;
+}
+
+WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request) {
+  WorkingFolderChoice choice;
+  if (request.dataDir) {
+    choice.folder = fs::absolute(*request.dataDir);
+    choice.reason = WorkingFolderChoice::Reason::CommandLine;
+  } else if (holdsDataBase(request.currentFolder)) {
+    choice.folder = request.currentFolder;
+    choice.reason = WorkingFolderChoice::Reason::CurrentFolder;
+    return choice;
+  } else {
+    choice.folder = perUserFolder(request);
+    choice.reason = WorkingFolderChoice::Reason::PerUser;
+  }
+  makeFolder(choice.folder);
+  if (!holdsDataBase(choice.folder)) {
+    seed(choice.folder, request);
+    choice.seeded = true;
+  }
+  return choice;
+}
+
+std::vector<fs::path> deliveredDataCandidates(const fs::path& executable) {
+  const fs::path bin = executable.parent_path();
+  return {bin.parent_path() / "share" / "boltomir" / kDataBase, bin.parent_path() / kDataBase};
+}
+
+void enterWorkingFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::current_path(folder, error);
+  if (error) fail(folder, error.message());
+}
+
+}  // namespace base

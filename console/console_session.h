@@ -1,0 +1,93 @@
+#pragma once
+// The conversation in a terminal (--console): the same engine, knowledge base, learning and file
+// locks as the window, with standard input and output in place of the window. The dialogue header
+// is written to the dialogue log and the greeting is spoken first (when the greeting draw gives
+// one); then each line read is one turn, its reply printed as one line. There is no window, no
+// sound and no timer: the idle, delayed and follow-up remarks are not spoken. The end of input,
+// or a reply carrying the exit marker, appends the dialogue to "Data base\AI\Log.dat" through the
+// window's own exit command and ends the session.
+//
+// A line is taken as the input field would hold it: a trailing CR is dropped, the text is
+// converted from the terminal's character set, and it is cut to the field's 255 characters. An
+// empty line is no turn. A line holding one of the knowledge base's marker characters
+// ("^", "_", ";", "@", "|") is thrown away with a note, as the window's input scan throws such
+// input away, so it is never learned into a broken key line. A turn's failure is written to the
+// error stream as the error box would show it, and the session goes on.
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "base/random_source.h"
+#include "console/terminal_text.h"
+#include "engine/dialogue_host.h"
+#include "shell/transcript.h"
+#include "toolkit/error_dispatch.h"
+#include "toolkit/timer.h"
+
+namespace console {
+
+/// The time of day from the system clock. The console never ticks it: it has no timers.
+class SystemClock final : public toolkit::Clock {
+ public:
+  using toolkit::Clock::Clock;
+  std::time_t now() const override;
+};
+
+/// The error box of the terminal: "Болтомир: message." on the error stream.
+class StreamErrorBox final : public toolkit::ErrorBox {
+ public:
+  StreamErrorBox(std::ostream& err, const TerminalText& text) : err_(err), text_(text) {}
+  void showError(const std::string& title, const std::string& message) override;
+
+ private:
+  std::ostream& err_;
+  const TerminalText& text_;
+};
+
+/// The engine's window in the terminal: the phrase being spoken is the input field, bot lines
+/// are printed, every line goes through the window's transcript into the dialogue log, and the
+/// engine's timers are plain flags that nothing ticks.
+class ConsoleHost final : public engine::DialogueHost {
+ public:
+  ConsoleHost(std::ostream& out, const TerminalText& text, shell::Transcript& transcript)
+      : out_(out), text_(text), transcript_(transcript) {}
+
+  void setPhrase(std::string phrase) { input_ = std::move(phrase); }
+
+  bool userMode() const override { return true; }
+  std::string inputText() const override { return input_; }
+  std::string exchangePhrase() const override { return {}; }
+  void writeExchangeReply(const std::string&) override {}
+  void clearInput() override { input_.clear(); }
+  void setBusyCursor(bool) override {}
+  void playCue(engine::CuePlayer, const std::string&) override {}
+  void showUserLine(const std::string& text) override { transcript_.ShowUserLine(text); }
+  void showCpuLine(const std::string& text) override;
+  void setTimerEnabled(engine::EngineTimer timer, bool enabled) override {
+    enabled_[timer] = enabled;
+  }
+  bool timerEnabled(engine::EngineTimer timer) const override;
+  void setTimerInterval(engine::EngineTimer timer, int milliseconds) override {
+    interval_[timer] = milliseconds;
+  }
+  int timerInterval(engine::EngineTimer timer) const override;
+
+ private:
+  std::ostream& out_;
+  const TerminalText& text_;
+  shell::Transcript& transcript_;
+  std::string input_;
+  std::map<engine::EngineTimer, bool> enabled_;
+  std::map<engine::EngineTimer, int> interval_;
+};
+
+/// The input field's typing limit, which a line read is cut to.
+inline constexpr std::size_t kPhraseLimit = 255;
+
+/// Runs the whole session on the current working folder. Returns the exit status: 0 when the
+/// dialogue was appended to Log.dat, 1 when that failed (the message is on `err`).
+int runConsoleSession(std::istream& in, std::ostream& out, std::ostream& err,
+                      const TerminalText& text, toolkit::Clock& clock,
+                      toolkit::ErrorDispatch& errors, base::RandomSource& random);
+
+}  // namespace console

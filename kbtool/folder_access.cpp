@@ -1,0 +1,73 @@
+#include "kbtool/folder_access.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "base/cp1251.h"
+#include "base/text_case.h"
+#include "base/working_folder.h"
+
+namespace kbtool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string upperCp1251(std::string_view utf8Name) {
+  return base::toUpper(base::utf8ToCp1251(utf8Name));
+}
+
+}  // namespace
+
+std::optional<fs::path> findIgnoringCase(const fs::path& folder, std::string_view relative) {
+  fs::path found = folder;
+  std::error_code error;
+  std::size_t start = 0;
+  while (start <= relative.size()) {
+    const std::size_t end = std::min(relative.find('/', start), relative.size());
+    const std::string component(relative.substr(start, end - start));
+    start = end + 1;
+    if (component.empty()) continue;
+    if (fs::exists(found / component, error)) {
+      found /= component;
+      continue;
+    }
+    std::optional<fs::path> match;
+    const std::string wanted = upperCp1251(component);
+    for (fs::directory_iterator it(found, error), last; !error && it != last; it.increment(error)) {
+      const fs::path name = it->path().filename();
+      if (upperCp1251(name.string()) == wanted && (!match || name < *match)) match = name;
+    }
+    if (!match) return std::nullopt;
+    found /= *match;
+  }
+  return found;
+}
+
+fs::path locateDataBase(const fs::path& folder) {
+  if (base::holdsDataBase(folder)) return *findIgnoringCase(folder, "Data base");
+  return folder;
+}
+
+std::vector<std::string> filesBelow(const fs::path& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), last; !error && it != last;
+       it.increment(error)) {
+    if (it->path().filename().string().starts_with(".")) {
+      if (it->is_directory(error)) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(error))
+      files.push_back(fs::relative(it->path(), folder, error).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool isTextFile(std::string_view relative) {
+  const std::string extension = upperCp1251(fs::path(relative).extension().string());
+  return extension == ".DAT" || extension == ".INI" || extension == ".TXT";
+}
+
+}  // namespace kbtool

@@ -1,0 +1,29 @@
+#pragma once
+// Finding the knowledge base's files below a folder the user names, with letter case ignored as
+// the program ignores it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kbtool {
+
+/// The file or folder at `relative` ("/"-separated, cp1251-spellable names in UTF-8) below
+/// `folder`, each component taken in its exact spelling when present, else the entry equal to it
+/// ignoring case; nothing when a component matches nothing.
+std::optional<std::filesystem::path> findIgnoringCase(const std::filesystem::path& folder,
+                                                      std::string_view relative);
+
+/// The "Data base" folder that `folder` names: the "Data base" below it when it holds one, else
+/// `folder` itself.
+std::filesystem::path locateDataBase(const std::filesystem::path& folder);
+
+/// The regular files below `folder`, relative and "/"-separated, sorted; hidden names (the
+/// program's ".NAME.lock" files) and what lies below hidden folders left out.
+std::vector<std::string> filesBelow(const std::filesystem::path& folder);
+
+/// A file that the program reads as text (by its extension: .dat, .ini, .txt, any letter case).
+bool isTextFile(std::string_view relative);
+
+}  // namespace kbtool

@@ -1,0 +1,27 @@
+#pragma once
+// export and import of boltomir-kb: a whole "Data base" folder to the editors' form (UTF-8, LF)
+// and back to the program's (cp1251, CR LF), other files (sounds, pictures) copied as they are.
+// Export then import gives back the same bytes for every text file whose lines all end in CR LF
+// and which holds no NUL byte, as the program itself writes them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kbtool {
+
+struct TransferReport {
+  std::vector<std::string> problems;  // "AI/W1.Dat:3: character U+20AC cannot be written in cp1251"
+  std::vector<std::string> warnings;  // text files that will not come back byte for byte
+  std::size_t files = 0;              // files written
+};
+
+/// Writes every file below `from` to the same place below `to`, text files as UTF-8 with LF.
+/// Unreadable or unwritable files are problems; the others are still written.
+TransferReport exportFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Converts every file below `from` first, and writes nothing when any text file holds a
+/// character cp1251 cannot hold (each such file named with its first such line) or a file cannot
+/// be read; otherwise writes them all below `to`, text files as cp1251 with CR LF.
+TransferReport importFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace kbtool

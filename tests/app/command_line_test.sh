@@ -1,0 +1,31 @@
+# --help and --version need no display; a wrong option is a usage error; a working folder that
+# cannot be made is reported on the terminal with a non-zero status.
+source "$APP_LIB"
+cd "$WORK"
+
+out="$("$BOLTOMIR" --help)" || fail "--help failed"
+for option in --help --version --data-dir --console; do
+  grep -q -- "$option" <<<"$out" || fail "--help does not name $option: $out"
+done
+grep -q '^Usage: boltomir' <<<"$out" || fail "--help has no usage line: $out"
+
+[ "$("$BOLTOMIR" --version)" = "boltomir 2.56" ] || fail "--version: $("$BOLTOMIR" --version)"
+
+status=0
+"$BOLTOMIR" --no-such-option >/dev/null 2>"$WORK/err" || status=$?
+[ "$status" -eq 2 ] || fail "a wrong option gave status $status"
+grep -q "no-such-option" "$WORK/err" || fail "a wrong option is not named: $(cat "$WORK/err")"
+
+# A folder below a plain file cannot be made, with or without --console.
+: >"$WORK/plain"
+for mode in --console ""; do
+  status=0
+  "$BOLTOMIR" $mode --data-dir "$WORK/plain/kb" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+  [ "$status" -ne 0 ] || fail "an impossible folder ended with status 0 ($mode)"
+  grep -q "Cannot use the working folder $WORK/plain/kb" "$WORK/err" ||
+    fail "no message naming the folder ($mode): $(cat "$WORK/err")"
+done
+
+# Nothing was made in the per-user folder by the failures.
+[ ! -e "$XDG_DATA_HOME/boltomir" ] || fail "the per-user folder was made"
+echo "ok"

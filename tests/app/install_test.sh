@@ -1,0 +1,56 @@
+# An installation into a temporary prefix: the file list, the desktop entry and the metainfo
+# validated, and the installed program, found on PATH, started with --console from an empty
+# folder, seeding the per-user folder and answering.
+source "$APP_LIB"
+: "${BOLTOMIR_BUILD:?build folder}"
+prefix="$WORK/prefix"
+cmake --install "$BOLTOMIR_BUILD" --prefix "$prefix" >"$WORK/install.log" || fail "install: $(cat "$WORK/install.log")"
+
+for file in \
+  bin/boltomir \
+  bin/boltomir-kb \
+  "share/boltomir/Data base/AI/Words.Dat" \
+  "share/boltomir/Data base/AI/Log.dat" \
+  "share/boltomir/Data base/ini/Config.ini" \
+  "share/boltomir/Data base/Sound/Button1.wav" \
+  share/applications/boltomir.desktop \
+  share/metainfo/org.example.boltomir.Boltomir.metainfo.xml \
+  share/icons/hicolor/scalable/apps/boltomir.svg \
+  share/doc/boltomir/LICENSE \
+  share/doc/boltomir/copyright \
+  share/doc/boltomir/changelog.gz \
+  share/man/man1/boltomir.1.gz \
+  share/man/man1/boltomir-kb.1.gz; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+# The whole built folder, and no lock file or build description with it.
+(cd "$BOLTOMIR_BUILD/Data base" && find . -type f ! -name '.*' | sort) >"$WORK/built"
+(cd "$prefix/share/boltomir/Data base" && find . -type f | sort) >"$WORK/installed"
+diff "$WORK/built" "$WORK/installed" >&2 || fail "the installed Data base differs from the built one"
+for notice in "$BOLTOMIR_SOURCE"/docs/licenses/*; do
+  name="$(basename "$notice")"
+  [ "$name" = README.md ] || [ -f "$prefix/share/doc/boltomir/$name" ] || fail "notice not installed: $name"
+done
+
+desktop-file-validate "$prefix/share/applications/boltomir.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.boltomir.Boltomir.metainfo.xml" >&2 ||
+  fail "appstreamcli validate"
+"$prefix/bin/boltomir-kb" check "$prefix/share/boltomir/Data base" >/dev/null || fail "the installed base is not clean"
+
+mkdir "$WORK/empty"
+cd "$WORK/empty"
+echo 'привет' | PATH="$prefix/bin:$PATH" boltomir --console >"$WORK/out" 2>"$WORK/err" ||
+  fail "status $? ($(cat "$WORK/err"))"
+[ -s "$WORK/out" ] || fail "no reply printed"
+[ -f "$XDG_DATA_HOME/boltomir/Data base/AI/Words.Dat" ] || fail "the per-user folder was not seeded"
+grep -q "seeded $XDG_DATA_HOME/boltomir" "$WORK/err" || fail "the seeding was not told: $(cat "$WORK/err")"
+[ -z "$(ls -A "$WORK/empty")" ] || fail "the empty folder was written to"
+utf8 "$XDG_DATA_HOME/boltomir/Data base/AI/Log.dat" | grep -q 'USER:     Привет\.' || fail "the dialogue went elsewhere"
+cmp -s "$prefix/share/boltomir/Data base/AI/Log.dat" "$BOLTOMIR_BUILD/Data base/AI/Log.dat" ||
+  fail "the installed copy was changed"
+
+# A second start uses the seeded folder as it is.
+echo 'привет' | PATH="$prefix/bin:$PATH" boltomir --console >/dev/null 2>"$WORK/err" || fail "second start"
+grep -q seeded "$WORK/err" && fail "seeded twice"
+[ "$(utf8 "$XDG_DATA_HOME/boltomir/Data base/AI/Log.dat" | grep -c '^Конец диалога')" -ge 2 ] || fail "the second dialogue was not kept"
+echo "ok"

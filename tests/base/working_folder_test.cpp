@@ -1,0 +1,199 @@
+// The working folder is chosen before anything else: --data-dir, else the current folder when it
+// holds "Data base", else the per-user folder; a folder without "Data base" is seeded once.
+#include "base/working_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "tests/support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using base::WorkingFolderChoice;
+using Reason = base::WorkingFolderChoice::Reason;
+
+// A temporary folder with a delivered copy ("delivered/Data base/AI/Words.Dat") and an empty
+// current folder; the cases add what they need.
+class WorkingFolderChoiceTest : public ::testing::Test {
+ protected:
+  WorkingFolderChoiceTest() {
+    temp_.writeBytes("delivered/Data base/AI/Words.Dat", "ПРИВЕТ^Здравствуй!;\r\n");
+    fs::create_directories(root() / "current");
+  }
+
+  fs::path root() const { return temp_.path(); }
+
+  base::WorkingFolderRequest request() const {
+    base::WorkingFolderRequest r;
+    r.currentFolder = root() / "current";
+    r.home = (root() / "home").string();
+    r.deliveredCandidates = {root() / "not installed" / "Data base",
+                             root() / "delivered" / "Data base"};
+    return r;
+  }
+
+  static std::string words(const fs::path& folder) {
+    std::ifstream in(folder / "Data base" / "AI" / "Words.Dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  testing_support::WorkingFolder temp_;
+};
+
+struct ChoiceCase {
+  const char* why;
+  std::optional<std::string> dataDir;  // below the temporary folder
+  bool currentHoldsDataBase;
+  std::optional<std::string> xdgDataHome;  // "@" stands for the temporary folder
+  Reason reason;
+  std::string folder;  // below the temporary folder
+  bool seeded;
+};
+
+TEST_F(WorkingFolderChoiceTest, ChoosesByTheOrderOfTheRules) {
+  const ChoiceCase cases[] = {
+      {.why = "--data-dir wins over a current folder with a knowledge base",
+       .dataDir = "mine",
+       .currentHoldsDataBase = true,
+       .xdgDataHome = "@/xdg",
+       .reason = Reason::CommandLine,
+       .folder = "mine",
+       .seeded = true},
+      {.why = "the current folder holding Data base is used as it is",
+       .dataDir = std::nullopt,
+       .currentHoldsDataBase = true,
+       .xdgDataHome = "@/xdg",
+       .reason = Reason::CurrentFolder,
+       .folder = "current",
+       .seeded = false},
+      {.why = "otherwise the per-user folder below XDG_DATA_HOME",
+       .dataDir = std::nullopt,
+       .currentHoldsDataBase = false,
+       .xdgDataHome = "@/xdg",
+       .reason = Reason::PerUser,
+       .folder = "xdg/boltomir",
+       .seeded = true},
+      {.why = "without XDG_DATA_HOME the per-user folder is below HOME",
+       .dataDir = std::nullopt,
+       .currentHoldsDataBase = false,
+       .xdgDataHome = std::nullopt,
+       .reason = Reason::PerUser,
+       .folder = "home/.local/share/boltomir",
+       .seeded = true},
+      {.why = "a relative XDG_DATA_HOME is ignored",
+       .dataDir = std::nullopt,
+       .currentHoldsDataBase = false,
+       .xdgDataHome = "relative/xdg",
+       .reason = Reason::PerUser,
+       .folder = "home/.local/share/boltomir",
+       .seeded = true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.why);
+    testing_support::WorkingFolder temp;
+    temp.writeBytes("delivered/Data base/AI/Words.Dat", "ПРИВЕТ^Здравствуй!;\r\n");
+    fs::create_directories(temp.path() / "current");
+    if (row.currentHoldsDataBase)
+      temp.writeBytes("current/Data base/AI/Words.Dat", "СВОЁ^Моё.;\r\n");
+    base::WorkingFolderRequest r;
+    r.currentFolder = temp.path() / "current";
+    r.home = (temp.path() / "home").string();
+    r.deliveredCandidates = {temp.path() / "delivered" / "Data base"};
+    if (row.dataDir) r.dataDir = temp.path() / *row.dataDir;
+    if (row.xdgDataHome) {
+      std::string xdg = *row.xdgDataHome;
+      if (xdg.starts_with("@")) xdg = temp.path().string() + xdg.substr(1);
+      r.xdgDataHome = xdg;
+    }
+
+    const WorkingFolderChoice choice = base::chooseWorkingFolder(r);
+    EXPECT_EQ(choice.reason, row.reason);
+    EXPECT_EQ(choice.folder, temp.path() / row.folder);
+    EXPECT_EQ(choice.seeded, row.seeded);
+    EXPECT_EQ(words(choice.folder), row.seeded ? "ПРИВЕТ^Здравствуй!;\r\n" : "СВОЁ^Моё.;\r\n");
+  }
+}
+
+TEST_F(WorkingFolderChoiceTest, SeedsOnceAndNeverOverwritesWhatTheUserHas) {
+  auto r = request();
+  r.xdgDataHome = (root() / "xdg").string();
+  const auto first = base::chooseWorkingFolder(r);
+  ASSERT_TRUE(first.seeded);
+  temp_.writeBytes("xdg/boltomir/Data base/AI/Words.Dat", "ВЫУЧЕНО^Да.;\r\n");
+  temp_.writeBytes("delivered/Data base/AI/Words.Dat", "НОВОЕ^Другое.;\r\n");
+
+  const auto second = base::chooseWorkingFolder(r);
+  EXPECT_EQ(second.folder, first.folder);
+  EXPECT_FALSE(second.seeded);
+  EXPECT_EQ(words(second.folder), "ВЫУЧЕНО^Да.;\r\n");
+  // No staging folder is left beside the seeded one.
+  for (const auto& entry : fs::directory_iterator(second.folder))
+    EXPECT_EQ(entry.path().filename(), "Data base");
+}
+
+TEST_F(WorkingFolderChoiceTest, AKnowledgeBaseSpelledInOtherLettersCountsAsPresent) {
+  temp_.writeBytes("current/DATA BASE/AI/Words.Dat", "");
+  EXPECT_TRUE(base::holdsDataBase(root() / "current"));
+  const auto choice = base::chooseWorkingFolder(request());
+  EXPECT_EQ(choice.reason, Reason::CurrentFolder);
+}
+
+struct FailureCase {
+  const char* why;
+  std::function<void(base::WorkingFolderRequest&, const fs::path& root)> prepare;
+  std::string messagePart;
+};
+
+TEST_F(WorkingFolderChoiceTest, AFolderThatCannotBeMadeOrSeededIsAnErrorNamingIt) {
+  temp_.writeBytes("a file", "not a folder");
+  const FailureCase cases[] = {
+      {.why = "--data-dir below a plain file cannot be made",
+       .prepare = [](auto& r, const fs::path& root) { r.dataDir = root / "a file" / "kb"; },
+       .messagePart = "a file/kb"},
+      {.why = "--data-dir naming a plain file is no folder",
+       .prepare = [](auto& r, const fs::path& root) { r.dataDir = root / "a file"; },
+       .messagePart = "it is not a folder"},
+      {.why = "no delivered copy to seed from",
+       .prepare =
+           [](auto& r, const fs::path& root) {
+             r.dataDir = root / "fresh";
+             r.deliveredCandidates = {root / "nowhere"};
+           },
+       .messagePart = "no delivered knowledge base"},
+      {.why = "neither XDG_DATA_HOME nor HOME",
+       .prepare =
+           [](auto& r, const fs::path&) {
+             r.home.reset();
+             r.xdgDataHome.reset();
+           },
+       .messagePart = "neither XDG_DATA_HOME nor HOME"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.why);
+    auto r = request();
+    row.prepare(r, root());
+    try {
+      base::chooseWorkingFolder(r);
+      ADD_FAILURE() << "no error";
+    } catch (const base::WorkingFolderError& failure) {
+      EXPECT_NE(std::string(failure.what()).find(row.messagePart), std::string::npos)
+          << failure.what();
+      EXPECT_TRUE(std::string(failure.what()).starts_with("Cannot use the working folder "));
+    }
+  }
+  EXPECT_FALSE(fs::exists(root() / "fresh" / "Data base")) << "nothing half seeded";
+}
+
+TEST(DeliveredDataTest, IsLookedForInstalledFirstThenInTheBuildTree) {
+  EXPECT_EQ(base::deliveredDataCandidates("/usr/bin/boltomir"),
+            (std::vector<fs::path>{"/usr/share/boltomir/Data base", "/usr/Data base"}));
+  EXPECT_EQ(base::deliveredDataCandidates("/src/build/app/boltomir"),
+            (std::vector<fs::path>{"/src/build/share/boltomir/Data base", "/src/build/Data base"}));
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The conversation in a terminal: the greeting first, one reply line per line read, learning and
+// the dialogue log as in the window, a farewell or the end of input saving the dialogue.
+#include "console/console_session.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/cp1251_literals.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/working_folder.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SessionResult {
+  int status;
+  std::string out;
+  std::string err;
+  std::string unread;  // what the session left of its input
+};
+
+// A small knowledge base in a temporary working folder. Every draw gives the lowest value, so
+// the greeting is spoken and every pick takes a file's first line.
+class ConsoleSessionTest : public ::testing::Test {
+ protected:
+  ConsoleSessionTest() {
+    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
+    write("Begin.dat", {"Добрый день!"});
+    write("W1.Dat", {"Почему ты спрашиваешь?"});
+    write("W2.Dat", {"Понятно."});
+    write("Povtor.Dat", {"Ты это уже говорил."});
+    write("X.Dat", {"Не груби."});
+    write("BigString.Dat", {"Слишком длинно."});
+    write("CPUpvt.dat", {" Правда."});
+    write("Pause.Dat", {"Ты здесь?"});
+    write("AI.dat", {"Заголовок", "Думаю."});
+    write("Collection.Dat", {});
+    write("Log.dat", {"Прошлый разговор."});
+  }
+
+  void write(const std::string& name, const Lines& lines) {
+    folder_.writeLines("Data base/AI/" + name, lines);
+  }
+  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
+
+  SessionResult run(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const console::TerminalText text("UTF-8");
+    console::StreamErrorBox box(err, text);
+    toolkit::ErrorDispatch errors(box, testing_support::cp("Болтомир"));
+    toolkit::FakeClock clock(errors);
+    testing_support::ScriptedRandom random;
+    random.fallBackToLowest();
+    const int status = console::runConsoleSession(in, out, err, text, clock, errors, random);
+    std::string unread((std::istreambuf_iterator<char>(in)), {});
+    return {status, out.str(), err.str(), unread};
+  }
+
+  testing_support::WorkingFolder folder_;
+};
+
+TEST_F(ConsoleSessionTest, GreetsFirstThenPrintsOneReplyLinePerPhrase) {
+  const auto result = run("привет\nкак дела\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Добрый день!\nЗдравствуй!\nПонятно.\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(ConsoleSessionTest, AnUnknownPhraseIsLearnedIntoWordsDat) {
+  run("синхрофазотрон квакает\n");
+  EXPECT_EQ(read("Words.Dat").back(), "СИНХРОФАЗОТРОН КВАКАЕТ^");
+}
+
+TEST_F(ConsoleSessionTest, TheEndOfInputAppendsTheDialogueToLogDat) {
+  ASSERT_EQ(run("привет\n").status, 0);
+  const Lines log = read("Log.dat");
+  const std::vector<std::string> patterns = {
+      "Прошлый разговор\\.",
+      "",
+      "={53}",
+      "Начало диалога: Дата - .+   \\|   Время - .+",
+      "//Загружено фраз и выражений выученных программой: 2",
+      "",
+      "\\[.+\\] CPU:     Добрый день!",
+      "\\[.+\\] USER:     Привет\\.",
+      "\\[.+\\] CPU:     Здравствуй!",
+      "",
+      "Конец диалога: Дата - .+   \\|   Время - .+",
+      "={53}",
+  };
+  ASSERT_EQ(log.size(), patterns.size()) << testing::PrintToString(log);
+  for (std::size_t i = 0; i < log.size(); ++i)
+    EXPECT_TRUE(std::regex_match(log[i], std::regex(patterns[i]))) << i << ": " << log[i];
+}
+
+TEST_F(ConsoleSessionTest, AFarewellEndsTheSessionAndSavesTheDialogue) {
+  const auto result = run("пока\nпривет\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Добрый день!\nДо встречи!\n");
+  EXPECT_EQ(result.unread, "привет\n") << "nothing is read after the farewell";
+  const Lines log = read("Log.dat");
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_TRUE(log[log.size() - 2].starts_with("Конец диалога: "));
+}
+
+struct LineCase {
+  const char* why;
+  std::string input;
+  std::string out;
+  bool noted;  // a note on the error stream
+};
+
+TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
+  const LineCase cases[] = {
+      {.why = "a CR before the LF is dropped",
+       .input = "привет\r\n",
+       .out = "Добрый день!\nЗдравствуй!\n",
+       .noted = false},
+      {.why = "an empty line is no turn", .input = "\n\n", .out = "Добрый день!\n", .noted = false},
+      {.why = "the last line needs no line break",
+       .input = "привет",
+       .out = "Добрый день!\nЗдравствуй!\n",
+       .noted = false},
+      {.why = "a marker character throws the line away",
+       .input = "при;вет\nпривет|\n",
+       .out = "Добрый день!\n",
+       .noted = true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.why);
+    const auto words = read("Words.Dat");
+    const auto result = run(row.input);
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(!result.err.empty(), row.noted) << result.err;
+    EXPECT_EQ(read("Words.Dat"), words) << "nothing learned";
+  }
+}
+
+TEST_F(ConsoleSessionTest, ALongLineIsCutToTheInputFieldsLimit) {
+  run(std::string(300, 'a') + "\n");
+  // The phrase as spoken is logged: 255 letters and the full stop normalisation adds.
+  const Lines log = read("Log.dat");
+  const auto user = std::find_if(log.begin(), log.end(),
+                                 [](const std::string& l) { return l.find("USER:") != l.npos; });
+  ASSERT_NE(user, log.end());
+  EXPECT_EQ(user->substr(user->find("USER:     ") + 10), std::string(255, 'a') + ".");
+}
+
+TEST_F(ConsoleSessionTest, AFailingTurnIsReportedAndTheSessionGoesOn) {
+  std::filesystem::remove(folder_.path() / "Data base" / "AI" / "W2.Dat");
+  const auto result = run("как дела\nпривет\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "Добрый день!\nЗдравствуй!\n");
+  EXPECT_EQ(result.err, "Болтомир: Cannot open file Data base\\AI\\W2.Dat.\n");
+}
+
+TEST_F(ConsoleSessionTest, ALogThatCannotBeWrittenIsAFailure) {
+  std::filesystem::remove(folder_.path() / "Data base" / "AI" / "Log.dat");
+  const auto result = run("привет\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Болтомир: Cannot open file Data base\\AI\\Log.dat.\n");
+}
+
+struct CodesetCase {
+  const char* codeset;
+  std::string terminal;  // "Ёж €" in that set
+};
+
+TEST(TerminalTextTest, ConvertsBetweenTheTerminalsSetAndCp1251) {
+  const std::string cp1251 = testing_support::cp("Ёж €");
+  const CodesetCase cases[] = {
+      {.codeset = "UTF-8", .terminal = "Ёж €"},
+      {.codeset = "ANSI_X3.4-1968", .terminal = "Ёж €"},  // the C locale: taken as UTF-8
+      {.codeset = "CP1251", .terminal = cp1251},
+      {.codeset = "KOI8-R", .terminal = "\xB3\xD6 EUR"},  // the euro sign transliterated
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.codeset);
+    const console::TerminalText text(row.codeset);
+    EXPECT_EQ(text.toTerminal(cp1251), row.terminal);
+  }
+  const console::TerminalText koi8("KOI8-R");
+  EXPECT_EQ(koi8.fromTerminal("\xB3\xD6"), testing_support::cp("Ёж"));
+  const console::TerminalText utf8("UTF-8");
+  EXPECT_EQ(utf8.fromTerminal("Ёж ☃"), testing_support::cp("Ёж ?"));
+}
+
+}  // namespace
