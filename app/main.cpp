@@ -9,6 +9,7 @@
 #include "desktop/application_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/qt_ports.h"
+#include "desktop/qt_text.h"
 #include "desktop/view_sync.h"
 #include "inputaids/tform4.h"
 #include "modes/tform2.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
-  QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+  desktop::installFontSubstitutes();
 
   toolkit::Application application;
   desktop::QtErrorBox errorBox;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   base::ClockSeededRandom random;
   desktop::ViewSync views(errors);
 
-  const shell::MainWindowServices services{clock, screen, mp, mp2, random, application};
+  desktop::QtDialogShower dialogs;
+  const shell::MainWindowServices services{clock, screen, mp, mp2, random, application, dialogs};
   shell::TForm1 form1(services);
   errors.runEvent([&] { form1.FormCreate(); });
   modes::TForm2 form2;

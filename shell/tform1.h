@@ -8,6 +8,7 @@
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
+#include "inputaids/full_screen.h"
 #include "shell/settings.h"
 #include "shell/sound_cues.h"
 #include "toolkit/application.h"
@@ -25,6 +26,7 @@
 
 namespace shell {
 
+class Appearance;
 class BaseStatistics;
 class CommandState;
 class DialogueWindowHost;
@@ -47,6 +49,8 @@ struct MainWindowServices {
   toolkit::Player& MP2;
   base::RandomSource& random;
   toolkit::Application& application;
+  // Shows the colour and font dialogs.
+  toolkit::DialogShower& dialogs;
 };
 
 class TForm1 {
@@ -117,6 +121,9 @@ class TForm1 {
   SoundCues Cues{Config};
 
   Transcript& transcript() { return *transcript_; }
+  /// The colour and font settings; the editor's fields that restoring the defaults sets are
+  /// wired through its `editor` member.
+  Appearance& appearance() { return *appearance_; }
 
  private:
   void layOut();
@@ -139,6 +146,8 @@ class TForm1 {
   std::unique_ptr<ExitSequence> exitSequence_;
   std::unique_ptr<NewDialogue> newDialogue_;
   std::unique_ptr<Undo> undo_;
+  std::unique_ptr<Appearance> appearance_;
+  std::unique_ptr<inputaids::FullScreen> fullScreen_;
 };
 
 }  // namespace shell
