@@ -6,9 +6,11 @@
 
 #include "base/cp1251.h"
 #include "base/random_source.h"
+#include "desktop/about_window_view.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
 #include "desktop/main_window_view.h"
+#include "desktop/name_window_view.h"
 #include "desktop/qt_ports.h"
 #include "desktop/qt_text.h"
 #include "desktop/view_sync.h"
@@ -41,19 +43,20 @@ int main(int argc, char** argv) {
   shell::TForm1 form1(services);
   errors.runEvent([&] { form1.FormCreate(); });
   modes::TForm2 form2;
-  modes::TForm3 form3;
+  modes::TForm3 form3(screen);
   inputaids::TForm4 form4;
-  modes::TForm5 form5;
+  modes::TForm5 form5(clock, screen);
   form1.attachForms(form2, form3, form4, form5);
+  errors.runEvent([&] { form3.FormCreate(); });
 
   desktop::ApplicationView applicationView(application);
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
   desktop::AuxiliaryWindowView editorView(form2.Self, views);
-  desktop::AuxiliaryWindowView aboutView(form3.Self, views);
+  desktop::AboutWindowView aboutView(form3, views);
   desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
-  desktop::AuxiliaryWindowView nameView(form5.Self, views);
+  desktop::NameWindowView nameView(form5, views);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });

@@ -262,11 +262,17 @@ void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids:
 
 void TForm1::attachEditor(modes::TForm2& /*editor*/) {}
 
-void TForm1::attachAbout(modes::TForm3& /*about*/) {}
+void TForm1::attachAbout(modes::TForm3& about) {
+  about_ = std::make_unique<modes::AboutWindow>(modes::AboutWindow::Controls{T1, Self, about});
+  N12.onClick = [this] { about_->N12Click(); };
+}
 
 void TForm1::attachKeyboard(inputaids::TForm4& /*keyboard*/) {}
 
-void TForm1::attachName(modes::TForm5& /*name*/) {}
+void TForm1::attachName(modes::TForm5& name) {
+  name_ = std::make_unique<modes::NameWindow>(modes::NameWindow::Controls{T1, Self, name});
+  N15.onClick = [this] { name_->N15Click(); };
+}
 
 void TForm1::TalkClick() { Speak.click(); }
 

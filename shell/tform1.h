@@ -10,6 +10,8 @@
 #include "engine/dialogue_engine.h"
 #include "inputaids/full_screen.h"
 #include "inputaids/tform4.h"
+#include "modes/about_window.h"
+#include "modes/name_window.h"
 #include "modes/tform2.h"
 #include "modes/tform3.h"
 #include "modes/tform5.h"
@@ -159,6 +161,8 @@ class TForm1 {
   std::unique_ptr<Undo> undo_;
   std::unique_ptr<Appearance> appearance_;
   std::unique_ptr<inputaids::FullScreen> fullScreen_;
+  std::unique_ptr<modes::AboutWindow> about_;
+  std::unique_ptr<modes::NameWindow> name_;
 };
 
 }  // namespace shell

@@ -122,7 +122,7 @@ class Window : public Control {
   bool minimiseBox_ = true;
   bool maximiseBox_ = true;
   void place(const Geometry& geometry) {
-    centred_ = false;
+    if (geometry != this->geometry()) centred_ = false;
     setGeometry(geometry);
     if (onPlaced) onPlaced();
   }
