@@ -10,7 +10,9 @@
 #include <filesystem>
 
 #include "base/random_source.h"
+#include "desktop/about_window_view.h"
 #include "desktop/main_window_view.h"
+#include "desktop/name_window_view.h"
 #include "desktop/qt_text.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/toolkit_fakes.h"
@@ -102,6 +104,29 @@ TEST_F(FitTest, EveryCaptionFitsItsButton) {
     EXPECT_LE(overflow(*button, button->text()), 0) << button->text().toStdString();
   }
   EXPECT_EQ(seen, 3) << "Сказать, <, E/R";
+}
+
+TEST_F(FitTest, TheSmallWindowsCaptionsAndCreditsFit) {
+  modes::TForm3 aboutForm{screen};
+  modes::TForm5 nameForm{clock, screen};
+  desktop::AboutWindowView about{aboutForm, views};
+  desktop::NameWindowView name{nameForm, views};
+  int seen = 0;
+  for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&name)}) {
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+      ++seen;
+      EXPECT_LE(overflow(*button, button->text()), 0) << button->text().toStdString();
+    }
+  }
+  EXPECT_EQ(seen, 3) << "История, Закрыть, Принять";
+  QLabel* credits = about.credits();
+  EXPECT_LE(credits->heightForWidth(credits->width()), credits->height())
+      << "the credits, word-wrapped, fit their label";
+  EXPECT_EQ(QFontInfo(credits->font()).family(), "Comic Neue");
+  for (QLabel* label : about.findChildren<QLabel*>()) {
+    if (label->wordWrap() || label->text().isEmpty()) continue;
+    EXPECT_LE(overflow(*label, label->text()), 0) << label->text().toStdString();
+  }
 }
 
 }  // namespace
