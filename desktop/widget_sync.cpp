@@ -225,6 +225,11 @@ StatusBarWidget::StatusBarWidget(QStatusBar* bar, toolkit::StatusBar& model)
   bar_->setSizeGripEnabled(false);
   for (std::size_t i = 0; i < model_.panelCount(); ++i) {
     auto* label = new QLabel(bar_);
+    // The status stays readable while a small window holds the main window disabled.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     // The last panel runs to the right edge of the bar, however wide the window is.
