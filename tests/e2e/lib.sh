@@ -89,7 +89,10 @@ start_program() {
 }
 
 status_shows_text() {
-  [ "$("$WINDOW_PROBE" "$WID" 4 $((MENU_HEIGHT + 345)) 120 13)" -gt 20 ]
+  # Text, not a window not yet painted (all black): some dark pixels, but far from all 1560.
+  local dark
+  dark=$("$WINDOW_PROBE" "$WID" 4 $((MENU_HEIGHT + 345)) 120 13)
+  [ "$dark" -gt 20 ] && [ "$dark" -lt 800 ]
 }
 
 # Waits until the program has ended by itself, at most $1 seconds.
