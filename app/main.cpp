@@ -21,10 +21,13 @@
 #include "base/working_folder.h"
 #include "console/console_session.h"
 #include "console/terminal_text.h"
+#include "desktop/about_window_view.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
 #include "desktop/main_window_view.h"
+#include "desktop/name_window_view.h"
 #include "desktop/qt_ports.h"
+#include "desktop/qt_text.h"
 #include "desktop/view_sync.h"
 #include "inputaids/tform4.h"
 #include "modes/tform2.h"
@@ -148,7 +151,7 @@ int runWindow(int& argc, char** argv) {
   QApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
-  QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+  desktop::installFontSubstitutes();
 
   toolkit::Application application;
   desktop::QtErrorBox errorBox;
@@ -160,23 +163,25 @@ int runWindow(int& argc, char** argv) {
   base::ClockSeededRandom random;
   desktop::ViewSync views(errors);
 
-  const shell::MainWindowServices services{clock, screen, mp, mp2, random, application};
+  desktop::QtDialogShower dialogs;
+  const shell::MainWindowServices services{clock, screen, mp, mp2, random, application, dialogs};
   shell::TForm1 form1(services);
   errors.runEvent([&] { form1.FormCreate(); });
   modes::TForm2 form2;
-  modes::TForm3 form3;
+  modes::TForm3 form3(screen);
   inputaids::TForm4 form4;
-  modes::TForm5 form5;
+  modes::TForm5 form5(clock, screen);
   form1.attachForms(form2, form3, form4, form5);
+  errors.runEvent([&] { form3.FormCreate(); });
 
   desktop::ApplicationView applicationView(application);
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
   desktop::AuxiliaryWindowView editorView(form2.Self, views);
-  desktop::AuxiliaryWindowView aboutView(form3.Self, views);
+  desktop::AboutWindowView aboutView(form3, views);
   desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
-  desktop::AuxiliaryWindowView nameView(form5.Self, views);
+  desktop::NameWindowView nameView(form5, views);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });

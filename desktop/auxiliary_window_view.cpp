@@ -12,6 +12,8 @@ AuxiliaryWindowView::AuxiliaryWindowView(toolkit::Window& model, ViewSync& views
       model_(model),
       views_(views) {
   setAutoFillBackground(true);
+  // Every control without a font of its own takes the window's.
+  setFont(toQFont(model.font().name, model.font().size, model.font().style));
   sync();
 }
 
@@ -39,6 +41,16 @@ void AuxiliaryWindowView::sync() {
   syncWindow();
   for (auto& syncControl : syncs_) syncControl();
   syncing_ = false;
+  reportFrame();
+}
+
+void AuxiliaryWindowView::reportFrame() {
+  if (!isVisible()) return;
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  // A window centred on the desktop is centred again as a whole once its frame is known.
+  model_.setFrame({inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom()});
 }
 
 void AuxiliaryWindowView::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,8 @@ class AuxiliaryWindowView : public QWidget {
 
  private:
   void syncWindow();
+  /// Tells the model how far the window system's frame reaches beyond the client area.
+  void reportFrame();
 
   toolkit::Window& model_;
   ViewSync& views_;

@@ -6,9 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMoveEvent>
+#include <QResizeEvent>
+#include <QThread>
 
 #include "desktop/qt_text.h"
 
@@ -61,20 +65,66 @@ MainWindowView::MainWindowView(shell::TForm1& form, toolkit::Application& applic
   addShortcuts(form.MainMenu.menus());
   qApp->installEventFilter(this);
   form.Self.onPlaced = [this] { placeNow(); };
+  form.Self.onStateChanged = [this] { applyStateNow(); };
   sync();
 }
 
 MainWindowView::~MainWindowView() {
   form_.Self.onPlaced = nullptr;
+  form_.Self.onStateChanged = nullptr;
   qApp->removeEventFilter(this);
+}
+
+int MainWindowView::menuHeight() const { return menuBar()->sizeHint().height(); }
+
+void MainWindowView::reportFrame() {
+  if (!isVisible() || applyingState_) return;
+  const QRect outer = frameGeometry();
+  const QRect inner = geometry();
+  form_.Self.setFrame({inner.left() - outer.left(), inner.top() - outer.top() + menuHeight(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+}
+
+void MainWindowView::applyStateNow() {
+  toolkit::Window& self = form_.Self;
+  const bool maximise = self.state() == toolkit::WindowState::Maximised;
+  applyingState_ = true;
+  if (maximise) {
+    // Only the full-screen command maximises the window: it may grow while it is maximised.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showMaximized();
+  } else {
+    showNormal();
+  }
+  // The window system answers in its own time; wait for it, at most a second.
+  QElapsedTimer waited;
+  waited.start();
+  while (isMaximized() != maximise && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (isMaximized() != maximise) QThread::msleep(5);
+  }
+  const QSize before = size();
+  while (waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (size() != before) break;
+    QThread::msleep(5);
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  applyingState_ = false;
+  self.takeGeometry({x(), y(), width(), height() - menuHeight()});
+  if (!maximise) setFixedSize(size());
+  windowSeen_ = self.revision();
 }
 
 void MainWindowView::placeNow() {
   const toolkit::Window& self = form_.Self;
+  // A maximised window stands where the window system put it.
+  if (self.state() == toolkit::WindowState::Maximised || applyingState_) return;
   // The exit sequence can take the size below what a window can be; it stays at one pixel.
   const int width = std::max(1, self.clientWidth());
   const int height = std::max(1, self.clientHeight());
-  const QSize size(width, height + menuBar()->sizeHint().height());
+  const QSize size(width, height + menuHeight());
   const QPoint place(self.left(), self.top());
   if (this->size() == size && pos() == place) return;
   if (this->size() != size) setFixedSize(size);
@@ -97,6 +147,10 @@ void MainWindowView::syncWindow() {
   setPalette(palette);
   setAutoFillBackground(true);
   centralWidget()->setCursor(QCursor(toQtCursor(self.cursor())));
+  // Every control without a font of its own takes the window's, the menus' pop-ups included.
+  const QFont font = toQFont(self.font().name, self.font().size, self.font().style);
+  setFont(font);
+  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font);
   setEnabled(self.enabled());
   placeNow();
   if (self.visible() && !isVisible()) show();
@@ -109,6 +163,13 @@ void MainWindowView::sync() {
   syncing_ = true;
   const int hints = hintDuration(application_);
   syncWindow();
+  reportFrame();
+  for (auto [panel, model] :
+       {std::pair{upperPanel_, &form_.TabControl1}, std::pair{lowerPanel_, &form_.TabControl2}}) {
+    const toolkit::Geometry& g = model->geometry();
+    if (panel->geometry() != QRect(g.left, g.top, g.width, g.height))
+      panel->setGeometry(g.left, g.top, g.width, g.height);
+  }
   re1_->sync(hints);
   input_->sync(hints);
   cancel_->sync(hints);
@@ -159,9 +220,20 @@ bool MainWindowView::eventFilter(QObject* watched, QEvent* event) {
 void MainWindowView::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   // The user may drag the window; the model learns where it is, quietly.
-  if (!syncing_ && isVisible()) {
+  if (!syncing_ && !applyingState_ && isVisible()) {
     toolkit::Window& self = form_.Self;
-    self.setGeometry({x(), y(), self.clientWidth(), self.clientHeight()});
+    self.takeGeometry({x(), y(), self.clientWidth(), self.clientHeight()});
+    windowSeen_ = self.revision();
+  }
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A maximised window that the window system resizes again (a panel appearing, another screen
+  // size) keeps the model's client area true.
+  if (!syncing_ && !applyingState_ && isVisible() && isMaximized()) {
+    toolkit::Window& self = form_.Self;
+    self.takeGeometry({x(), y(), width(), height() - menuHeight()});
     windowSeen_ = self.revision();
   }
 }

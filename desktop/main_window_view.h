@@ -24,6 +24,7 @@ class MainWindowView final : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -34,6 +35,12 @@ class MainWindowView final : public QMainWindow {
   void syncWindow();
   /// Moves and sizes the window as the model holds it, and waits until the window system has.
   void placeNow();
+  /// Maximises or restores the window as the model holds it, waits until the window system has
+  /// done it, and tells the model where the window now is and how large its client area is.
+  void applyStateNow();
+  /// Tells the model how far the frame, title bar and menu bar reach beyond the client area.
+  void reportFrame();
+  int menuHeight() const;
 
   shell::TForm1& form_;
   toolkit::Application& application_;
@@ -46,6 +53,7 @@ class MainWindowView final : public QMainWindow {
   std::unique_ptr<MenuBarWidget> menus_;
   std::unique_ptr<StatusBarWidget> status_;
   std::uint64_t windowSeen_ = ~0ull;
+  bool applyingState_ = false;
   bool syncing_ = false;
 };
 

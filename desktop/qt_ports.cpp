@@ -1,6 +1,8 @@
 #include "desktop/qt_ports.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -35,6 +37,30 @@ void QtErrorBox::showError(const std::string& title, const std::string& message)
   QMessageBox box(QMessageBox::Critical, toQt(title), toQt(message), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
+}
+
+bool QtDialogShower::execute(toolkit::ColorDialog& dialog) {
+  const QColor chosen =
+      QColorDialog::getColor(toQColor(dialog.color()), QApplication::activeWindow());
+  if (!chosen.isValid()) return false;
+  dialog.setColor(fromQColor(chosen));
+  return true;
+}
+
+bool QtDialogShower::execute(toolkit::FontDialog& dialog) {
+  const toolkit::Font current = dialog.font();
+  bool confirmed = false;
+  const QFont chosen = QFontDialog::getFont(
+      &confirmed, toQFont(current.name, current.size, current.style), QApplication::activeWindow());
+  if (!confirmed) return false;
+  toolkit::Font font = current;
+  font.name = fromQt(chosen.family());
+  font.size = dialog.onlySize() > 0 ? dialog.onlySize() : chosen.pointSize();
+  font.style = chosen.bold()
+                   ? (chosen.italic() ? toolkit::FontStyle::BoldItalic : toolkit::FontStyle::Bold)
+                   : (chosen.italic() ? toolkit::FontStyle::Italic : toolkit::FontStyle::Regular);
+  dialog.setFont(font);
+  return true;
 }
 
 int QtScreen::desktopWidth() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/dialogs.h"
 #include "toolkit/error_dispatch.h"
 #include "toolkit/platform.h"
 #include "toolkit/timer.h"
@@ -35,6 +36,13 @@ class QtClock final : public QObject, public toolkit::Clock {
 class QtErrorBox final : public toolkit::ErrorBox {
  public:
   void showError(const std::string& title, const std::string& message) override;
+};
+
+/// The colour and font dialogs on QColorDialog and QFontDialog, over the active window.
+class QtDialogShower final : public toolkit::DialogShower {
+ public:
+  bool execute(toolkit::ColorDialog& dialog) override;
+  bool execute(toolkit::FontDialog& dialog) override;
 };
 
 class QtScreen final : public toolkit::Screen {

@@ -1,5 +1,7 @@
 #include "desktop/qt_text.h"
 
+#include <QFontDatabase>
+
 #include "base/cp1251.h"
 
 namespace desktop {
@@ -25,6 +27,25 @@ std::string fromQt(const QString& text) {
 QColor toQColor(toolkit::Color color) {
   if (color < 0) return QColor(0xF0, 0xF0, 0xF0);
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+toolkit::Color fromQColor(const QColor& color) {
+  return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+void installFontSubstitutes() {
+  // The window's own font, "MS Sans Serif" 8 points, is a bitmap font of 13 pixels; Debian's
+  // fonts-wine carries one with the same widths and the Cyrillic letters, outside fontconfig's
+  // folders. Without it, Liberation Sans stands in (a little wider).
+  QFontDatabase::addApplicationFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
+  // Liberation's families keep the widths of the fonts they stand for. Comic Neue has Comic
+  // Sans's shapes, not its widths. DejaVu is the last fallback.
+  const QStringList sans{"Liberation Sans", "DejaVu Sans"};
+  for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma"})
+    QFont::insertSubstitutions(name, sans);
+  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+  QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Liberation Sans", "DejaVu Sans"});
 }
 
 QFont toQFont(const std::string& name, int pointSize, toolkit::FontStyle style) {

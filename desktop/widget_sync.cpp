@@ -1,5 +1,7 @@
 #include "desktop/widget_sync.h"
 
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -31,6 +33,33 @@ RichViewWidget::RichViewWidget(QWidget* parent, toolkit::RichView& model)
   // Lines are centred across the view, so they wrap at its width.
   edit_->setLineWrapMode(QTextEdit::WidgetWidth);
   edit_->setFocusPolicy(Qt::ClickFocus);
+  QObject::connect(edit_, &QTextEdit::selectionChanged, edit_, [this] { reportSelection(); });
+}
+
+void RichViewWidget::reportSelection() {
+  if (drawing_) return;
+  const QTextCursor cursor = edit_->textCursor();
+  const QTextDocument* document = edit_->document();
+  auto position = [document](int at) {
+    const QTextBlock block = document->findBlock(at);
+    return toolkit::TextPosition{static_cast<std::size_t>(std::max(0, block.blockNumber())),
+                                 static_cast<std::size_t>(at - block.position())};
+  };
+  model_.setSelection(position(cursor.selectionStart()), position(cursor.selectionEnd()));
+  seen_ = model_.revision();
+}
+
+void RichViewWidget::showSelection() {
+  if (!model_.hasSelection()) return;
+  QTextDocument* document = edit_->document();
+  auto position = [document](toolkit::TextPosition at) {
+    return document->findBlockByNumber(static_cast<int>(at.line)).position() +
+           static_cast<int>(at.column);
+  };
+  QTextCursor cursor(document);
+  cursor.setPosition(position(model_.selectionStart()));
+  cursor.setPosition(position(model_.selectionEnd()), QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
 }
 
 void RichViewWidget::appendFrom(std::size_t first) {
@@ -38,18 +67,22 @@ void RichViewWidget::appendFrom(std::size_t first) {
   cursor.movePosition(QTextCursor::End);
   const auto& lines = model_.lines();
   for (std::size_t i = first; i < lines.size(); ++i) {
-    const toolkit::TextStyle& style = lines[i].style;
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignHCenter);
-    QTextCharFormat chars;
-    chars.setForeground(toQColor(style.color));
-    chars.setFont(toQFont(style.fontName, style.fontSize, style.fontStyle));
     if (i == 0) {
       cursor.setBlockFormat(block);
     } else {
       cursor.insertBlock(block);
     }
-    cursor.insertText(toQt(lines[i].text), chars);
+    // Each stretch in its own style: a part the user restyled keeps its look.
+    for (const toolkit::RichView::Stretch& stretch : lines[i].stretches) {
+      const toolkit::TextStyle& style = stretch.style;
+      QTextCharFormat chars;
+      chars.setForeground(toQColor(style.color));
+      chars.setFont(toQFont(style.fontName, style.fontSize, style.fontStyle));
+      cursor.insertText(toQt(lines[i].text.substr(stretch.begin, stretch.end - stretch.begin)),
+                        chars);
+    }
   }
   shown_ = lines.size();
   edit_->moveCursor(QTextCursor::End);
@@ -63,12 +96,19 @@ void RichViewWidget::sync(int hintDurationMs) {
   QPalette palette = edit_->palette();
   palette.setColor(QPalette::Base, toQColor(model_.color()));
   edit_->setPalette(palette);
+  drawing_ = true;
   if (epoch_ != model_.layoutEpoch()) {
     epoch_ = model_.layoutEpoch();
+    const int scrolled = edit_->verticalScrollBar()->value();
     edit_->clear();
     shown_ = 0;
+    appendFrom(0);
+    // A restyled selection stays selected where the user was reading.
+    showSelection();
+    if (model_.hasSelection()) edit_->verticalScrollBar()->setValue(scrolled);
   }
   if (shown_ < model_.lineCount()) appendFrom(shown_);
+  drawing_ = false;
 }
 
 // ---- edit field
@@ -185,10 +225,21 @@ StatusBarWidget::StatusBarWidget(QStatusBar* bar, toolkit::StatusBar& model)
   bar_->setSizeGripEnabled(false);
   for (std::size_t i = 0; i < model_.panelCount(); ++i) {
     auto* label = new QLabel(bar_);
-    label->setFixedWidth(model_.panelWidth(i));
+    // The status stays readable while a small window holds the main window disabled.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
-    bar_->addWidget(label);
+    // The last panel runs to the right edge of the bar, however wide the window is.
+    const bool last = i + 1 == model_.panelCount();
+    if (last) {
+      label->setMinimumWidth(model_.panelWidth(i));
+    } else {
+      label->setFixedWidth(model_.panelWidth(i));
+    }
+    bar_->addWidget(label, last ? 1 : 0);
     panels_.push_back(label);
   }
 }

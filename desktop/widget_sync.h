@@ -35,7 +35,12 @@ class RichViewWidget {
 
  private:
   void appendFrom(std::size_t first);
+  /// The user's mouse selection, told to the model.
+  void reportSelection();
+  /// Selects in the widget what the model holds as selected (after a redraw).
+  void showSelection();
   toolkit::RichView& model_;
+  bool drawing_ = false;
   QTextEdit* edit_;
   std::uint64_t seen_ = ~0ull;
   std::uint64_t epoch_ = ~0ull;

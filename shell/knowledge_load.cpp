@@ -10,6 +10,7 @@ using base::ru;
 
 void KnowledgeLoad::T3Timer() {
   c_.T3.setEnabled(false);
+  loaded_ = false;
   c_.SB1.setPanelText(0, ru("Идёт загрузка подождите..."));
   c_.Input.setReadOnly(true);
   c_.Speak.setEnabled(false);
@@ -27,6 +28,7 @@ void KnowledgeLoad::T3Timer() {
   c_.Input.setReadOnly(false);
   c_.Speak.setEnabled(true);
   c_.SB1.setPanelText(0, ru("Загрузка окончена"));
+  loaded_ = true;
 }
 
 }  // namespace shell

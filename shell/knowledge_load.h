@@ -29,9 +29,12 @@ class KnowledgeLoad {
   explicit KnowledgeLoad(const Controls& controls) : c_(controls) {}
 
   void T3Timer();
+  /// True once a load has succeeded; false before the first, while one runs and after one failed.
+  bool loaded() const { return loaded_; }
 
  private:
   Controls c_;
+  bool loaded_ = false;
 };
 
 }  // namespace shell

@@ -25,7 +25,7 @@ void StartShake::T7Timer() {
 }
 
 void StartShake::lockCommands(bool locked) {
-  c_.Input.setReadOnly(locked);
+  if (locked || !inputAllowed || inputAllowed()) c_.Input.setReadOnly(locked);
   for (toolkit::MenuItem* menu : {&c_.N1, &c_.N5, &c_.N11, &c_.N25}) menu->setEnabled(!locked);
 }
 

@@ -8,6 +8,8 @@
 // While row 3 reads "NO" the job does nothing and stays armed, so it looks at the row again at
 // every tick. A row 3 that cannot be read ("List index out of bounds (2)") fails before anything
 // has changed; the job stays armed and the error dispatch shows the failure once.
+#include <functional>
+
 #include "base/random_source.h"
 #include "shell/settings.h"
 #include "shell/sound_cues.h"
@@ -41,6 +43,11 @@ class StartShake {
   StartShake(const Controls& controls, const Services& services) : c_(controls), s_(services) {}
 
   void T7Timer();
+
+  /// Whether the shake may give the input back when it ends. The loading job runs before the
+  /// shake in the same tick; when it failed, the input stays read-only so that no turn can start
+  /// without a knowledge base. Unset: always.
+  std::function<bool()> inputAllowed;
 
  private:
   void lockCommands(bool locked);

@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "shell/appearance.h"
 #include "shell/base_statistics.h"
 #include "shell/command_state.h"
 #include "shell/dialogue_header.h"
@@ -99,6 +100,13 @@ void TForm1::makeLifecycleFeatures() {
   newDialogue_ = std::make_unique<NewDialogue>(NewDialogue::Controls{RE1, Log, Input, T3, T7, T10},
                                                Config, Conversation);
   undo_ = std::make_unique<Undo>(Undo::Controls{RE1, Log, Cancel, T7});
+  startShake_->inputAllowed = [this] { return knowledgeLoad_->loaded(); };
+  appearance_ = std::make_unique<Appearance>(
+      Appearance::Controls{Self, RE1, Input, Speak, Cancel, EnRus, ColorDialog1, ColorDialog2,
+                           ColorDialog3, FontDialog1, FontDialog2, FontDialog3, N13},
+      services_.dialogs);
+  fullScreen_ = std::make_unique<inputaids::FullScreen>(inputaids::FullScreen::Controls{
+      Self, N40, TabControl1, RE1, TabControl2, Speak, EnRus, Cancel, Input});
 }
 
 void TForm1::layOut() {
@@ -131,10 +139,15 @@ void TForm1::layOut() {
   SB1.setGeometry({0, kClientHeight - 19, kClientWidth, 19});
   SB1.setCursor(Cursor::Help);
   SB1.setHint(ru("Индикатор"));
-  SB1.addPanel(130);
+  // Panel 0 is a little wider than designed (130), so that "Идёт загрузка подождите..." is read
+  // whole in the window's font; the last panel runs to the right edge of the bar.
+  SB1.addPanel(142);
   SB1.addPanel(322);
   SB1.addPanel(50);
   SB1.setPanelText(2, ru("Режим Cpu\\User"));
+
+  // The input font dialog offers the one size 8.
+  FontDialog3.setOnlySize(8);
 
   Talk.setGeometry({-100, -100, 10, 10});
   Talk.setVisible(false);
@@ -213,6 +226,18 @@ void TForm1::wireEvents() {
   N4.onClick = [this] { exitCommand_->N4Click(); };
   N3.onClick = [this] { undo_->N3Click(); };
   Cancel.onClick = [this] { undo_->CancelClick(); };
+  N6.onClick = [this] { appearance_->N6Click(); };
+  N21.onClick = [this] { appearance_->N21Click(); };
+  N16.onClick = [this] { appearance_->N16Click(); };
+  N9.onClick = [this] { appearance_->N9Click(); };
+  User1.onClick = [this] { appearance_->User1Click(); };
+  Cpu1.onClick = [this] { appearance_->Cpu1Click(); };
+  Mystring2.onClick = [this] { appearance_->Mystring2Click(); };
+  User2.onClick = [this] { appearance_->User2Click(); };
+  Cpu2.onClick = [this] { appearance_->Cpu2Click(); };
+  Mystring1.onClick = [this] { appearance_->Mystring1Click(); };
+  N13.onClick = [this] { appearance_->N13Click(); };
+  N40.onClick = [this] { fullScreen_->N40Click(); };
 }
 
 void TForm1::FormCreate() {
@@ -237,11 +262,17 @@ void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids:
 
 void TForm1::attachEditor(modes::TForm2& /*editor*/) {}
 
-void TForm1::attachAbout(modes::TForm3& /*about*/) {}
+void TForm1::attachAbout(modes::TForm3& about) {
+  about_ = std::make_unique<modes::AboutWindow>(modes::AboutWindow::Controls{T1, Self, about});
+  N12.onClick = [this] { about_->N12Click(); };
+}
 
 void TForm1::attachKeyboard(inputaids::TForm4& /*keyboard*/) {}
 
-void TForm1::attachName(modes::TForm5& /*name*/) {}
+void TForm1::attachName(modes::TForm5& name) {
+  name_ = std::make_unique<modes::NameWindow>(modes::NameWindow::Controls{T1, Self, name});
+  N15.onClick = [this] { name_->N15Click(); };
+}
 
 void TForm1::TalkClick() { Speak.click(); }
 

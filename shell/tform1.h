@@ -8,7 +8,10 @@
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
+#include "inputaids/full_screen.h"
 #include "inputaids/tform4.h"
+#include "modes/about_window.h"
+#include "modes/name_window.h"
 #include "modes/tform2.h"
 #include "modes/tform3.h"
 #include "modes/tform5.h"
@@ -29,6 +32,7 @@
 
 namespace shell {
 
+class Appearance;
 class BaseStatistics;
 class CommandState;
 class DialogueWindowHost;
@@ -51,6 +55,8 @@ struct MainWindowServices {
   toolkit::Player& MP2;
   base::RandomSource& random;
   toolkit::Application& application;
+  // Shows the colour and font dialogs.
+  toolkit::DialogShower& dialogs;
 };
 
 class TForm1 {
@@ -124,6 +130,9 @@ class TForm1 {
   SoundCues Cues{Config};
 
   Transcript& transcript() { return *transcript_; }
+  /// The colour and font settings; the editor's fields that restoring the defaults sets are
+  /// wired through its `editor` member.
+  Appearance& appearance() { return *appearance_; }
 
  private:
   void layOut();
@@ -150,6 +159,10 @@ class TForm1 {
   std::unique_ptr<ExitSequence> exitSequence_;
   std::unique_ptr<NewDialogue> newDialogue_;
   std::unique_ptr<Undo> undo_;
+  std::unique_ptr<Appearance> appearance_;
+  std::unique_ptr<inputaids::FullScreen> fullScreen_;
+  std::unique_ptr<modes::AboutWindow> about_;
+  std::unique_ptr<modes::NameWindow> name_;
 };
 
 }  // namespace shell

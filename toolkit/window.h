@@ -7,10 +7,22 @@
 
 #include "toolkit/button.h"
 #include "toolkit/control.h"
+#include "toolkit/font.h"
 
 namespace toolkit {
 
 enum class WindowState { Normal, Maximised, Minimised };
+
+/// How far the window's outer frame (borders, title bar and menu bar) reaches beyond its client
+/// area on each side, in pixels. The front end knows it once the window system has framed the
+/// window; until then it is nothing.
+struct FrameExtents {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool operator==(const FrameExtents&) const = default;
+};
 
 class Window : public Control {
  public:
@@ -20,8 +32,18 @@ class Window : public Control {
   void setCaption(const std::string& caption) { assign(caption_, caption); }
   Color color() const { return color_; }
   void setColor(Color color) { assign(color_, color); }
+  /// The window's font, used by every control of the window that has no font of its own
+  /// (buttons, labels, menus, the status bar).
+  const Font& font() const { return font_; }
+  void setFont(const Font& font) { assign(font_, font); }
   WindowState state() const { return state_; }
-  void setState(WindowState state) { assign(state_, state); }
+  /// Maximising or restoring is applied at once: the front end changes the real window and
+  /// reports its new place and size (frameChanged) before the job goes on.
+  void setState(WindowState state) {
+    if (assign(state_, state) && onStateChanged) onStateChanged();
+  }
+  /// Set by the front end: applies the window's state to the screen now.
+  std::function<void()> onStateChanged;
   bool resizable() const { return resizable_; }
   void setResizable(bool resizable) { assign(resizable_, resizable); }
   bool hasMinimiseBox() const { return minimiseBox_; }
@@ -43,10 +65,28 @@ class Window : public Control {
   void setTop(int top) { place({left(), top, clientWidth(), clientHeight()}); }
   void setClientWidth(int width) { place({left(), top(), width, clientHeight()}); }
   void setClientHeight(int height) { place({left(), top(), clientWidth(), height}); }
-  /// Places the window in the middle of a desktop of the given size.
+  const FrameExtents& frame() const { return frame_; }
+  /// The size of the whole window, frame, title bar and menu bar included.
+  int outerWidth() const { return clientWidth() + frame_.left + frame_.right; }
+  int outerHeight() const { return clientHeight() + frame_.top + frame_.bottom; }
+  /// Places the whole window, frame included, in the middle of a desktop of the given size.
   void centreOn(int desktopWidth, int desktopHeight) {
-    place({(desktopWidth - clientWidth()) / 2, (desktopHeight - clientHeight()) / 2, clientWidth(),
+    centredOn_ = {0, 0, desktopWidth, desktopHeight};
+    place({(desktopWidth - outerWidth()) / 2, (desktopHeight - outerHeight()) / 2, clientWidth(),
            clientHeight()});
+    centred_ = true;
+  }
+  /// The front end reports the frame the window system gave the window. A window that was last
+  /// placed by centreOn is centred again with it, so it stays centred as a whole.
+  void setFrame(const FrameExtents& frame) {
+    if (!assign(frame_, frame)) return;
+    if (centred_) centreOn(centredOn_.width, centredOn_.height);
+  }
+  /// The front end reports where the window system put the window and the size of its client
+  /// area, without applying anything back (after the user moved it, or after maximising).
+  void takeGeometry(const Geometry& geometry) {
+    if (geometry != this->geometry()) centred_ = false;
+    setGeometry(geometry);
   }
   /// Set by the front end: applies the window's place and size to the screen now.
   std::function<void()> onPlaced;
@@ -75,18 +115,23 @@ class Window : public Control {
  private:
   std::string caption_;
   Color color_ = kSilver;
+  Font font_;
   WindowState state_ = WindowState::Normal;
   bool resizable_ = true;
   bool systemMenu_ = true;
   bool minimiseBox_ = true;
   bool maximiseBox_ = true;
   void place(const Geometry& geometry) {
+    if (geometry != this->geometry()) centred_ = false;
     setGeometry(geometry);
     if (onPlaced) onPlaced();
   }
 
   bool closed_ = false;
   Button* defaultButton_ = nullptr;
+  FrameExtents frame_;
+  bool centred_ = false;
+  Geometry centredOn_;
 };
 
 }  // namespace toolkit

@@ -47,7 +47,8 @@ class MainWindowViewTest : public testing::Test {
   // The view does not care which draws come; the shake needs real ones to end its redraws.
   base::ClockSeededRandom random;
   toolkit::Application application;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application}};
+  testing_support::ScriptedDialogs dialogs;
+  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
   desktop::ViewSync views{errors};
   desktop::MainWindowView view{form, application, views};
 
@@ -135,9 +136,11 @@ TEST_F(MainWindowViewTest, WindowHasItsCaptionAndDesignedClientArea) {
 TEST_F(MainWindowViewTest, StatusBarHasThreePanelsAndTheModeInTheLast) {
   const auto labels = view.statusBar()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 3);
-  EXPECT_EQ(labels[0]->width(), 130);
+  EXPECT_EQ(labels[0]->width(), 142);
   EXPECT_EQ(labels[1]->width(), 322);
-  EXPECT_EQ(labels[2]->width(), 50);
+  EXPECT_GE(labels[2]->width(), 50);
+  EXPECT_GE(labels[2]->geometry().right(), view.statusBar()->width() - 4)
+      << "the last panel runs to the right edge of the bar";
   EXPECT_EQ(labels[2]->text(), QString::fromUtf8("Режим Cpu\\User"));
 }
 

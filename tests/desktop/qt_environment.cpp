@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "desktop/qt_text.h"
+
 namespace {
 
 class QtEnvironment final : public testing::Environment {
@@ -13,6 +15,8 @@ class QtEnvironment final : public testing::Environment {
     static char name[] = "desktop_tests";
     static char* argv[] = {name, nullptr};
     application_ = std::make_unique<QApplication>(argc, argv);
+    // As the program does: the designed font names stand for installed fonts.
+    desktop::installFontSubstitutes();
   }
   void TearDown() override { application_.reset(); }
 

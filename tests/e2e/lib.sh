@@ -5,11 +5,13 @@ set -euo pipefail
 : "${BOLTOMIR:?path of the program}" "${KBCONV:?path of the converter}"
 WORK="$(mktemp -d /tmp/boltomir-e2e-XXXXXX)"
 XVFB_PID=""
+WM_PID=""
 PROGRAM_PID=""
 WID=""
 
 cleanup() {
   [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -57,9 +59,23 @@ start_xvfb() {
   export DISPLAY=":$(cat "$fd_file")"
 }
 
+# A small window manager on the display, for the tests that need one (maximising a window is the
+# window manager's work). Set WINDOW_MANAGER=1 before start_program.
+start_window_manager() {
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start"
+}
+
 # Starts the program in the working folder and waits for its main window, found by its title.
 start_program() {
   start_xvfb
+  [ -n "${WINDOW_MANAGER:-}" ] && start_window_manager
   (cd "$WORK" && exec "$BOLTOMIR" >"$WORK/program.log" 2>&1) &
   PROGRAM_PID=$!
   WID="$(xdotool search --sync --onlyvisible --name 'БОЛТОМИР' | head -n 1)" ||
@@ -73,7 +89,10 @@ start_program() {
 }
 
 status_shows_text() {
-  [ "$("$WINDOW_PROBE" "$WID" 4 $((MENU_HEIGHT + 345)) 120 13)" -gt 20 ]
+  # Text, not a window not yet painted (all black): some dark pixels, but far from all 1560.
+  local dark
+  dark=$("$WINDOW_PROBE" "$WID" 4 $((MENU_HEIGHT + 345)) 120 13)
+  [ "$dark" -gt 20 ] && [ "$dark" -lt 800 ]
 }
 
 # Waits until the program has ended by itself, at most $1 seconds.

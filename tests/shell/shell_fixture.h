@@ -53,13 +53,15 @@ class ShellTest : public ::testing::Test {
   testing_support::RecordingPlayer MP2;
   testing_support::ScriptedRandom random;
   toolkit::Application application;
+  testing_support::ScriptedDialogs dialogs;
 };
 
 /// The main window on the test's ports. Its jobs are run one by one through their timers' events
 /// (form.T12.onTimer()), never by ticking the clock, so no job runs that the test did not ask for.
 class MainWindowTest : public ShellTest {
  protected:
-  shell::TForm1 form{shell::MainWindowServices{clock, screen, MP, MP2, random, application}};
+  shell::TForm1 form{
+      shell::MainWindowServices{clock, screen, MP, MP2, random, application, dialogs}};
 };
 
 }  // namespace shell_testing

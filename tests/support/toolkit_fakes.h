@@ -2,9 +2,13 @@
 // Fakes of the control model's ports for the headless and offscreen tests: an error box that
 // records what it would show, a screen of a fixed size that records the cursor, players that
 // record every call.
+#include <deque>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "toolkit/dialogs.h"
 #include "toolkit/error_dispatch.h"
 #include "toolkit/platform.h"
 
@@ -44,6 +48,51 @@ class RecordingPlayer final : public toolkit::Player {
 
  private:
   bool open_ = false;
+};
+
+/// Colour and font dialogs that answer as scripted: each shown dialog takes the next answer, a
+/// colour or font to confirm or nothing to cancel. A dialog shown with no answer left is cancelled
+/// and counted in `unscripted`. `presets` records what each dialog showed when it opened.
+class ScriptedDialogs final : public toolkit::DialogShower {
+ public:
+  using Answer = std::variant<std::monostate, toolkit::Color, toolkit::Font>;
+  using Preset = std::variant<toolkit::Color, toolkit::Font>;
+
+  void confirm(toolkit::Color color) { answers.emplace_back(color); }
+  void confirm(const toolkit::Font& font) { answers.emplace_back(font); }
+  void cancel() { answers.emplace_back(std::monostate{}); }
+
+  bool execute(toolkit::ColorDialog& dialog) override {
+    presets.emplace_back(dialog.color());
+    const Answer answer = next();
+    if (!std::holds_alternative<toolkit::Color>(answer)) return false;
+    dialog.setColor(std::get<toolkit::Color>(answer));
+    return true;
+  }
+  bool execute(toolkit::FontDialog& dialog) override {
+    presets.emplace_back(dialog.font());
+    const Answer answer = next();
+    if (!std::holds_alternative<toolkit::Font>(answer)) return false;
+    toolkit::Font font = std::get<toolkit::Font>(answer);
+    font.color = dialog.font().color;
+    dialog.setFont(font);
+    return true;
+  }
+
+  std::deque<Answer> answers;
+  std::vector<Preset> presets;
+  int unscripted = 0;
+
+ private:
+  Answer next() {
+    if (answers.empty()) {
+      ++unscripted;
+      return std::monostate{};
+    }
+    Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
 };
 
 }  // namespace testing_support
