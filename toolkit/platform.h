@@ -31,4 +31,12 @@ class Player {
   virtual bool hasFile() const = 0;
 };
 
+/// The program's one sound-cue rule, as the windows use it: plays, silences or skips the cue file
+/// (a program path) on the player, returning at once; never fails its event.
+class CueRule {
+ public:
+  virtual ~CueRule() = default;
+  virtual void PlayCue(Player& player, const std::string& file) const = 0;
+};
+
 }  // namespace toolkit
