@@ -227,6 +227,22 @@ void TForm1::FormCreate() {
   // failure above leaves the run without it.
 }
 
+void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids::TForm4& keyboard,
+                         modes::TForm5& name) {
+  attachEditor(editor);
+  attachAbout(about);
+  attachKeyboard(keyboard);
+  attachName(name);
+}
+
+void TForm1::attachEditor(modes::TForm2& /*editor*/) {}
+
+void TForm1::attachAbout(modes::TForm3& /*about*/) {}
+
+void TForm1::attachKeyboard(inputaids::TForm4& /*keyboard*/) {}
+
+void TForm1::attachName(modes::TForm5& /*name*/) {}
+
 void TForm1::TalkClick() { Speak.click(); }
 
 void TForm1::SpeakClick() { engine_->SpeakClick(); }

@@ -8,6 +8,10 @@
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
+#include "inputaids/tform4.h"
+#include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "shell/settings.h"
 #include "shell/sound_cues.h"
 #include "toolkit/application.h"
@@ -58,6 +62,9 @@ class TForm1 {
 
   /// The creation handler: application title and hints, then the rest of start-up.
   void FormCreate();
+  /// Wires the features that span the main window and the four small windows, made after it.
+  void attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids::TForm4& keyboard,
+                   modes::TForm5& name);
   void TalkClick();
   /// The dialogue turn, run by the Say button.
   void SpeakClick();
@@ -123,6 +130,10 @@ class TForm1 {
   void buildMenus();
   void wireEvents();
   void makeLifecycleFeatures();
+  void attachEditor(modes::TForm2& editor);
+  void attachAbout(modes::TForm3& about);
+  void attachKeyboard(inputaids::TForm4& keyboard);
+  void attachName(modes::TForm5& name);
 
   MainWindowServices services_;
   std::unique_ptr<Transcript> transcript_;
