@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   errors.runEvent([&] { form1.FormCreate(); });
   modes::TForm2 form2;
   modes::TForm3 form3;
-  inputaids::TForm4 form4;
+  inputaids::TForm4 form4(clock);
   modes::TForm5 form5;
   form1.attachForms(form2, form3, form4, form5);
 

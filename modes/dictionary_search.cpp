@@ -36,9 +36,10 @@ long long DictionarySearch::find(const std::vector<std::string>& entries, std::s
   if (!ordered_ || !current || prefix.empty()) return plainDictionarySearch(entries, prefix, from);
   // In the dictionary order an entry beginning with the prefix is not less than the prefix, and
   // every entry after the first that does not begin with it is greater than all that do.
-  const auto first = std::lower_bound(
-      entries.begin(), entries.end(), prefix,
-      [](const std::string& entry, std::string_view p) { return compareDictionaryOrder(entry, p) < 0; });
+  const auto first = std::lower_bound(entries.begin(), entries.end(), prefix,
+                                      [](const std::string& entry, std::string_view p) {
+                                        return compareDictionaryOrder(entry, p) < 0;
+                                      });
   const auto start = static_cast<long long>(first - entries.begin());
   const long long at = std::max(start, from);
   if (at >= static_cast<long long>(entries.size())) return -1;

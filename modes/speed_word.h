@@ -38,8 +38,7 @@ class SpeedWord {
     const toolkit::CueRule& cues;
     toolkit::Screen& screen;
   };
-  SpeedWord(const Controls& controls, const Services& services)
-      : c_(controls), s_(services) {}
+  SpeedWord(const Controls& controls, const Services& services) : c_(controls), s_(services) {}
 
   /// The switch: loads the dictionary, inverts the check mark, then "[NONE]" and T11 armed when
   /// on, "Загрузка окончена" and T11 disarmed when off. SpeedWordIndex is kept.

@@ -11,13 +11,13 @@
 // Knowledge-base files are UTF-8; a word there is a run of letters, with single hyphens inside
 // ("кто-то"). Exits with status 1 and a message when a file cannot be read or written.
 #include <algorithm>
-#include <utility>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp1251.h"
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> sorted;
   sorted.reserve(keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (i == 0 || keys[i].first != keys[i - 1].first) sorted.push_back(std::move(words[keys[i].second]));
+    if (i == 0 || keys[i].first != keys[i - 1].first)
+      sorted.push_back(std::move(words[keys[i].second]));
   words = std::move(sorted);
 
   std::string out;
