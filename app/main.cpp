@@ -8,6 +8,8 @@
 #include "base/random_source.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
+#include "desktop/key_hook.h"
+#include "desktop/keyboard_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/qt_ports.h"
 #include "desktop/view_sync.h"
@@ -50,13 +52,15 @@ int main(int argc, char** argv) {
   views.addView([&] { mainView.sync(); });
   desktop::AuxiliaryWindowView editorView(form2.Self, views);
   desktop::AuxiliaryWindowView aboutView(form3.Self, views);
-  desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
+  desktop::KeyboardView keyboardView(form4, views);
   desktop::AuxiliaryWindowView nameView(form5.Self, views);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });
   views.addView([&] { nameView.sync(); });
   clock.afterTick = [&] { views.syncAll(); };
+  // Made after the main window's view, so the hook sees every key before that view's filter.
+  desktop::ApplicationKeyHook keyHook(application, views);
 
   form1.Self.show();
   views.syncAll();
