@@ -34,7 +34,8 @@ bool ApplicationKeyHook::eventFilter(QObject* watched, QEvent* event) {
   toolkit::KeyMessage message;
   message.key = keyName(key);
   message.keyDown = true;
-  message.system = (key.modifiers() & Qt::AltModifier) != 0 || key.key() == Qt::Key_F10;
+  message.system = (key.modifiers() & Qt::AltModifier) != 0 || key.key() == Qt::Key_Alt ||
+                   key.key() == Qt::Key_F10;
   views_.userAction([this, message] { application_.hookMessage(message); });
   // Never taken: the key goes on to its window, its menu shortcuts and its widget.
   return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The application-wide key hook: every plain key-down of every window of the program reaches the
 // model's message hook (toolkit::Application) before the key is dispatched, menu shortcuts
-// included, and the key then goes on as if nothing had seen it. A key-down with Alt held and F10
-// reach it marked as the window system's own (not plain). Key releases are not passed on.
+// included, and the key then goes on as if nothing had seen it. The Alt key, a key-down with Alt
+// held and F10 reach it marked as the window system's own (not plain). Key releases are not
+// passed on.
 //
 // Qt offers a key to the focused widget as a shortcut-override event before it matches menu
 // shortcuts and before the key press itself; that event is where the hook looks, once per key
