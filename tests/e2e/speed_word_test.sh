@@ -1,5 +1,5 @@
-# Speed Word switched on from the "Сервис" menu with the delivered dictionary: «здравству» typed
-# and F5 give a whole word of the dictionary, which Enter then says.
+# Speed Word switched on from the "Сервис" menu with the delivered dictionary: «здравству» in the
+# input field and F5 give a whole word of the dictionary, which Enter then says.
 source "$E2E_LIB"
 seed_working_folder
 cp "$BOLTOMIR_BUILT_DATA/AI/dictionary.dat" "$WORK/Data base/AI/"
@@ -11,9 +11,13 @@ sleep 0.3
 press Right
 sleep 0.3
 press Down Return
-sleep 3
-type_text "здравству"
-sleep 1
+# Switching on reads 1.26 million words; keys typed meanwhile wait in the X server's queue.
+sleep 5
+# «здравству» typed on the keys of the Latin layout and converted with Ctrl+S: Latin letters need
+# no remapped key codes, which a busy machine can turn into lost letters.
+type_text "plhfdcnde"
+press ctrl+s
+sleep 2
 press F5
 sleep 0.5
 press Return
