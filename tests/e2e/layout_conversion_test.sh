@@ -1,11 +1,14 @@
 # Text typed in the Latin layout by mistake becomes Russian with Ctrl+S (the E/R button's key),
-# and Enter says it: the user line in Log.dat is «Привет.».
+# pressed once the Russian layout is on, where the S key gives «ы»; Enter says it: the user line
+# in Log.dat is «Привет.».
 source "$E2E_LIB"
 seed_working_folder
 start_program
 
 type_text "ghbdtn"
-press ctrl+s
+setxkbmap -layout ru,us 2>>"$WORK/xvfb.log" || fail "setxkbmap could not set the Russian layout"
+sleep 0.3
+press ctrl+Cyrillic_yeru
 sleep 0.3
 press Return
 sleep 0.5
