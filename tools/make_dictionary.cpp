@@ -11,6 +11,7 @@
 // Knowledge-base files are UTF-8; a word there is a run of letters, with single hyphens inside
 // ("кто-то"). Exits with status 1 and a message when a file cannot be read or written.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -86,12 +87,23 @@ int main(int argc, char** argv) {
     std::ifstream file(argv[i], std::ios::binary);
     if (!file) die(std::string("cannot read ") + argv[i]);
     for (std::string line; std::getline(file, line);) {
-      const base::StrictConversion converted = base::utf8ToCp1251Strict(line);
-      if (converted.badOffset) {
-        ++leftOut;
-        continue;
+      // Split at ASCII characters that are neither letters nor hyphens first, so that a
+      // character cp1251 cannot hold costs only the word it stands in.
+      std::string token;
+      for (std::size_t i = 0; i <= line.size(); ++i) {
+        const unsigned char c = i < line.size() ? static_cast<unsigned char>(line[i]) : ' ';
+        if (c >= 0x80 || c == '-' || std::isalpha(c)) {
+          token += static_cast<char>(c);
+          continue;
+        }
+        if (token.empty()) continue;
+        const base::StrictConversion converted = base::utf8ToCp1251Strict(token);
+        if (converted.badOffset)
+          ++leftOut;
+        else
+          collectWords(converted.text, knowledgeWords);
+        token.clear();
       }
-      collectWords(converted.text, knowledgeWords);
     }
   }
   words.insert(words.end(), knowledgeWords.begin(), knowledgeWords.end());
