@@ -24,6 +24,8 @@
 #include "desktop/about_window_view.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
+#include "desktop/key_hook.h"
+#include "desktop/keyboard_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/name_window_view.h"
 #include "desktop/qt_ports.h"
@@ -169,7 +171,7 @@ int runWindow(int& argc, char** argv) {
   errors.runEvent([&] { form1.FormCreate(); });
   modes::TForm2 form2;
   modes::TForm3 form3(screen);
-  inputaids::TForm4 form4;
+  inputaids::TForm4 form4(clock);
   modes::TForm5 form5(clock, screen);
   form1.attachForms(form2, form3, form4, form5);
   errors.runEvent([&] { form3.FormCreate(); });
@@ -180,13 +182,15 @@ int runWindow(int& argc, char** argv) {
   views.addView([&] { mainView.sync(); });
   desktop::AuxiliaryWindowView editorView(form2.Self, views);
   desktop::AboutWindowView aboutView(form3, views);
-  desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
+  desktop::KeyboardView keyboardView(form4, views);
   desktop::NameWindowView nameView(form5, views);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });
   views.addView([&] { nameView.sync(); });
   clock.afterTick = [&] { views.syncAll(); };
+  // Made after the main window's view, so the hook sees every key before that view's filter.
+  desktop::ApplicationKeyHook keyHook(application, views);
 
   form1.Self.show();
   views.syncAll();

@@ -26,13 +26,29 @@ void AuxiliaryWindowView::syncWindow() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, toQColor(model_.color()));
   setPalette(palette);
-  const QSize size(std::max(1, model_.clientWidth()), std::max(1, model_.clientHeight()));
+  const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
+  const QSize size(std::max(1, model_.clientWidth()),
+                   std::max(1, model_.clientHeight()) + menuHeight);
+  if (menuBar_ != nullptr) {
+    menuBar_->setGeometry(0, 0, size.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, size.width(), size.height() - menuHeight);
+  }
   if (this->size() != size) setFixedSize(size);
   const QPoint place(model_.left(), model_.top());
   if (pos() != place) move(place);
   setEnabled(model_.enabled());
   if (model_.visible() && !isVisible()) show();
   if (!model_.visible() && isVisible()) hide();
+}
+
+QMenuBar* AuxiliaryWindowView::addMenuBar() {
+  if (menuBar_ == nullptr) {
+    menuBar_ = new QMenuBar(this);
+    client_ = new QWidget(this);
+    seen_ = ~0ull;
+    sync();
+  }
+  return menuBar_;
 }
 
 void AuxiliaryWindowView::sync() {

@@ -5,6 +5,7 @@
 // builds its controls' widgets as children of client() and adds their sync with addSync().
 // When the window system closes the window by other means, the model's onCloseRequest runs
 // (the window's own closing command), so the main window never stays disabled.
+#include <QMenuBar>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,9 @@ class AuxiliaryWindowView : public QWidget {
   ~AuxiliaryWindowView() override;
 
   /// The client area, parent of the window's controls.
-  QWidget* client() { return this; }
+  QWidget* client() { return client_; }
+  /// Gives the window a menu bar above its client area, whose size stays the model's client size.
+  QMenuBar* addMenuBar();
   /// Adds one control's sync, run by sync() after the window's own state.
   void addSync(std::function<void()> sync) { syncs_.push_back(std::move(sync)); }
   /// Brings the window and every control added up to date with the model.
@@ -41,6 +44,8 @@ class AuxiliaryWindowView : public QWidget {
   toolkit::Window& model_;
   ViewSync& views_;
   std::vector<std::function<void()>> syncs_;
+  QWidget* client_ = this;
+  QMenuBar* menuBar_ = nullptr;
   std::uint64_t seen_ = ~0ull;
   bool syncing_ = false;
 };

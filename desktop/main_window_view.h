@@ -28,7 +28,7 @@ class MainWindowView final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  /// Enter, and the application-wide message hook; true when the key was taken.
+  /// Enter; true when the key was taken. (The application-wide hook sees keys in key_hook.h.)
   bool handleKey(QKeyEvent& key);
   /// The menu items' shortcuts as actions of the window.
   void addShortcuts(const std::vector<toolkit::MenuItem*>& items);

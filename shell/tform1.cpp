@@ -1,6 +1,10 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "inputaids/layout_conversion.h"
+#include "inputaids/virtual_keyboard.h"
+#include "modes/input_scan.h"
+#include "modes/speed_word.h"
 #include "shell/appearance.h"
 #include "shell/base_statistics.h"
 #include "shell/command_state.h"
@@ -74,6 +78,7 @@ TForm1::TForm1(const MainWindowServices& services)
       services.screen, Cues, *transcript_);
   engine_ = std::make_unique<engine::DialogueEngine>(Conversation, *dialogueHost_, services.random);
   makeLifecycleFeatures();
+  makeInputAids();
   wireEvents();
 }
 
@@ -107,6 +112,15 @@ void TForm1::makeLifecycleFeatures() {
       services_.dialogs);
   fullScreen_ = std::make_unique<inputaids::FullScreen>(inputaids::FullScreen::Controls{
       Self, N40, TabControl1, RE1, TabControl2, Speak, EnRus, Cancel, Input});
+}
+
+void TForm1::makeInputAids() {
+  speedWord_ = std::make_unique<modes::SpeedWord>(
+      modes::SpeedWord::Controls{Input, SpeedWord, N24, SB1, T11, MP},
+      modes::SpeedWord::Services{Cues, services_.screen});
+  inputScan_ = std::make_unique<modes::InputScan>(modes::InputScan::Controls{Input, RE1});
+  layoutConversion_ = std::make_unique<inputaids::LayoutConversion>(
+      inputaids::LayoutConversion::Controls{Input, EnRus, MP}, Cues);
 }
 
 void TForm1::layOut() {
@@ -164,9 +178,10 @@ void TForm1::buildMenus() {
   makeItem(N19, "&Исходящие выражения:");
   makeItem(N20, "&Итого:");
   makeItem(N3, "-", "Ctrl+Z");
+  makeItem(N36, "-", "Ctrl+S");
   makeItem(N4, "В&ыход");
   for (auto* item : {&N18, &N19, &N20}) N17.add(*item);
-  for (auto* item : {&N2, &N23, &N17, &N3, &N4}) N1.add(*item);
+  for (auto* item : {&N2, &N23, &N17, &N3, &N36, &N4}) N1.add(*item);
 
   makeItem(N5, "&Настройки");
   makeItem(N6, "&Цвет основного фона ");
@@ -238,6 +253,13 @@ void TForm1::wireEvents() {
   Mystring1.onClick = [this] { appearance_->Mystring1Click(); };
   N13.onClick = [this] { appearance_->N13Click(); };
   N40.onClick = [this] { fullScreen_->N40Click(); };
+  Input.onChange = [this] { speedWord_->InputChange(); };
+  T11.onTimer = [this] { speedWord_->T11Timer(); };
+  N23.onClick = [this] { speedWord_->N23Click(); };
+  N24.onClick = [this] { speedWord_->N24Click(); };
+  T5.onTimer = [this] { inputScan_->T5Timer(); };
+  EnRus.onClick = [this] { layoutConversion_->EnRusClick(); };
+  N36.onClick = [this] { layoutConversion_->N36Click(); };
 }
 
 void TForm1::FormCreate() {
@@ -248,8 +270,10 @@ void TForm1::FormCreate() {
   application.setHintHidePause(0);
   application.setHintColor(15780518);
   startUp_->FormCreate();
-  // Speed Word's application-wide key hook is installed last, here, once that feature exists; a
-  // failure above leaves the run without it.
+  // Speed Word's application-wide key hook is installed last: a failure above leaves the run
+  // without it.
+  application.setMessageHook(
+      [this](const toolkit::KeyMessage& message) { return speedWord_->AppMessage(message); });
 }
 
 void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids::TForm4& keyboard,
@@ -267,7 +291,12 @@ void TForm1::attachAbout(modes::TForm3& about) {
   N12.onClick = [this] { about_->N12Click(); };
 }
 
-void TForm1::attachKeyboard(inputaids::TForm4& /*keyboard*/) {}
+void TForm1::attachKeyboard(inputaids::TForm4& keyboard) {
+  keyboard_ = std::make_unique<inputaids::VirtualKeyboard>(
+      keyboard, inputaids::VirtualKeyboard::MainWindow{Self, Input, Speak, Talk, SB1, N23, T1, T11},
+      services_.screen);
+  N22.onClick = [this] { keyboard_->N22Click(speedWord_->SpeedWordCompletion()); };
+}
 
 void TForm1::attachName(modes::TForm5& name) {
   name_ = std::make_unique<modes::NameWindow>(modes::NameWindow::Controls{T1, Self, name});

@@ -30,6 +30,15 @@
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
 
+namespace modes {
+class InputScan;
+class SpeedWord;
+}  // namespace modes
+namespace inputaids {
+class LayoutConversion;
+class VirtualKeyboard;
+}  // namespace inputaids
+
 namespace shell {
 
 class Appearance;
@@ -107,6 +116,8 @@ class TForm1 {
   toolkit::MenuBar MainMenu;
   toolkit::MenuItem N1{"N1"}, N2{"N2"}, N23{"N23"}, N17{"N17"}, N18{"N18"}, N19{"N19"}, N20{"N20"},
       N3{"N3"}, N4{"N4"};
+  // Ctrl+S, the E/R button's other key: a separator line that carries the shortcut, as Ctrl+Z.
+  toolkit::MenuItem N36{"N36"};
   toolkit::MenuItem N5{"N5"}, N6{"N6"}, N21{"N21"}, N16{"N16"}, N9{"N9"}, N7{"N7"}, User1{"User1"},
       Cpu1{"Cpu1"}, Mystring2{"Mystring2"}, N10{"N10"}, User2{"User2"}, Cpu2{"Cpu2"},
       Mystring1{"Mystring1"}, N8{"N8"}, N13{"N13"}, N15{"N15"};
@@ -133,12 +144,15 @@ class TForm1 {
   /// The colour and font settings; the editor's fields that restoring the defaults sets are
   /// wired through its `editor` member.
   Appearance& appearance() { return *appearance_; }
+  modes::SpeedWord& speedWord() { return *speedWord_; }
+  inputaids::VirtualKeyboard& virtualKeyboard() { return *keyboard_; }
 
  private:
   void layOut();
   void buildMenus();
   void wireEvents();
   void makeLifecycleFeatures();
+  void makeInputAids();
   void attachEditor(modes::TForm2& editor);
   void attachAbout(modes::TForm3& about);
   void attachKeyboard(inputaids::TForm4& keyboard);
@@ -163,6 +177,11 @@ class TForm1 {
   std::unique_ptr<inputaids::FullScreen> fullScreen_;
   std::unique_ptr<modes::AboutWindow> about_;
   std::unique_ptr<modes::NameWindow> name_;
+  // Speed Word, the input scan, E/R and the virtual keyboard.
+  std::unique_ptr<modes::SpeedWord> speedWord_;
+  std::unique_ptr<modes::InputScan> inputScan_;
+  std::unique_ptr<inputaids::LayoutConversion> layoutConversion_;
+  std::unique_ptr<inputaids::VirtualKeyboard> keyboard_;
 };
 
 }  // namespace shell

@@ -13,6 +13,9 @@ namespace toolkit {
 struct KeyMessage {
   std::string key;
   bool keyDown = true;
+  /// A key-down the window system keeps for its menus (an Alt combination, F10): not a plain
+  /// key-down.
+  bool system = false;
 };
 
 class Application : public Control {
