@@ -52,9 +52,9 @@ TEST_F(InputAidsTest, TheKeyboardCarriesTheCompletionShownWhenItOpened) {
   folder.writeLines("Data base/AI/dictionary.dat", {"привет", "пример"});
   create();
   modes::TForm2 editor;
-  modes::TForm3 about;
+  modes::TForm3 about(screen);
   inputaids::TForm4 keyboard(clock);
-  modes::TForm5 name;
+  modes::TForm5 name(clock, screen);
   form.attachForms(editor, about, keyboard, name);
 
   form.N24.click();
