@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "modes/exchange_mode.h"
 #include "shell/base_statistics.h"
 #include "shell/command_state.h"
 #include "shell/dialogue_header.h"
@@ -225,6 +226,15 @@ void TForm1::FormCreate() {
   startUp_->FormCreate();
   // Speed Word's application-wide key hook is installed last, here, once that feature exists; a
   // failure above leaves the run without it.
+}
+
+void TForm1::attachEditor(modes::TForm2& form2) {
+  exchangeMode_ = std::make_unique<modes::ExchangeMode>(modes::ExchangeMode::Controls{
+      Input, RE1, SB1, CpuUser1, Cpu31, Talk, Speak, LoadtxtCpuCpu, T1, T6, form2});
+  CpuUser1.onClick = [this] { exchangeMode_->CpuUser1Click(); };
+  Cpu31.onClick = [this] { exchangeMode_->Cpu31Click(); };
+  T6.onTimer = [this] { exchangeMode_->T6Timer(); };
+  dialogueHost_->attachExchangePath(form2.Edit1);
 }
 
 void TForm1::TalkClick() { Speak.click(); }

@@ -8,6 +8,7 @@
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
+#include "modes/tform2.h"
 #include "shell/settings.h"
 #include "shell/sound_cues.h"
 #include "toolkit/application.h"
@@ -22,6 +23,10 @@
 #include "toolkit/status_bar.h"
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
+
+namespace modes {
+class ExchangeMode;
+}  // namespace modes
 
 namespace shell {
 
@@ -118,6 +123,10 @@ class TForm1 {
 
   Transcript& transcript() { return *transcript_; }
 
+  /// The editor's side of the main window: the mode commands, the exchange timer T6 and the
+  /// editor's fields as the exchange file's path and trigger.
+  void attachEditor(modes::TForm2& form2);
+
  private:
   void layOut();
   void buildMenus();
@@ -139,6 +148,7 @@ class TForm1 {
   std::unique_ptr<ExitSequence> exitSequence_;
   std::unique_ptr<NewDialogue> newDialogue_;
   std::unique_ptr<Undo> undo_;
+  std::unique_ptr<modes::ExchangeMode> exchangeMode_;
 };
 
 }  // namespace shell
