@@ -7,6 +7,7 @@
 #include "base/cp1251.h"
 #include "base/random_source.h"
 #include "desktop/application_view.h"
+#include "desktop/auxiliary_window_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/qt_ports.h"
 #include "desktop/view_sync.h"
@@ -41,11 +42,20 @@ int main(int argc, char** argv) {
   modes::TForm3 form3;
   inputaids::TForm4 form4;
   modes::TForm5 form5;
+  form1.attachForms(form2, form3, form4, form5);
 
   desktop::ApplicationView applicationView(application);
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
+  desktop::AuxiliaryWindowView editorView(form2.Self, views);
+  desktop::AuxiliaryWindowView aboutView(form3.Self, views);
+  desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
+  desktop::AuxiliaryWindowView nameView(form5.Self, views);
+  views.addView([&] { editorView.sync(); });
+  views.addView([&] { aboutView.sync(); });
+  views.addView([&] { keyboardView.sync(); });
+  views.addView([&] { nameView.sync(); });
   clock.afterTick = [&] { views.syncAll(); };
 
   form1.Self.show();

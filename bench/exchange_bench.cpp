@@ -17,7 +17,10 @@
 #include <string>
 
 #include "base/list_file.h"
+#include "inputaids/tform4.h"
 #include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "shell/tform1.h"
 #include "toolkit/application.h"
 #include "toolkit/error_dispatch.h"
@@ -93,13 +96,16 @@ struct Copy {
   toolkit::Application application;
   shell::TForm1 form{shell::MainWindowServices{clock, screen, MP, MP2, random, application}};
   modes::TForm2 editor;
+  modes::TForm3 about;
+  inputaids::TForm4 keyboard;
+  modes::TForm5 name;
 
   Copy() {
     form.FormCreate();
     for (toolkit::Timer* timer : {&form.T12, &form.T1, &form.T2, &form.T3, &form.T4, &form.T5,
                                   &form.T7, &form.T8, &form.T9, &form.T10, &form.T11, &form.T13})
       timer->setEnabled(false);
-    form.attachEditor(editor);
+    form.attachForms(editor, about, keyboard, name);
     editor.Edit1.setText(kExchange);
     editor.RB2.click();
     form.Cpu31.click();

@@ -202,4 +202,41 @@ void StatusBarWidget::sync(int hintDurationMs) {
   for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(toQt(model_.panelText(i)));
 }
 
+// ---- label
+
+LabelWidget::LabelWidget(QWidget* parent, toolkit::Label& model)
+    : model_(model), label_(new QLabel(parent)) {}
+
+void LabelWidget::sync(int hintDurationMs) {
+  if (seen_ == model_.revision()) return;
+  seen_ = model_.revision();
+  syncControl(*label_, model_, hintDurationMs);
+  label_->setText(toQt(model_.caption()));
+  label_->setTextFormat(Qt::PlainText);
+  const toolkit::Font& font = model_.font();
+  label_->setFont(toQFont(font.name, font.size, font.style));
+  label_->setWordWrap(model_.wordWrap());
+  label_->setAlignment(model_.centred() ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, toQColor(font.color));
+  if (model_.color()) palette.setColor(QPalette::Window, toQColor(*model_.color()));
+  label_->setPalette(palette);
+  label_->setAutoFillBackground(model_.color().has_value());
+}
+
+// ---- group box
+
+GroupBoxWidget::GroupBoxWidget(QWidget* parent, toolkit::GroupBox& model)
+    : model_(model), box_(new QGroupBox(parent)) {}
+
+void GroupBoxWidget::sync(int hintDurationMs) {
+  if (seen_ == model_.revision()) return;
+  seen_ = model_.revision();
+  syncControl(*box_, model_, hintDurationMs);
+  box_->setTitle(toQt(model_.caption()));
+  QPalette palette = box_->palette();
+  palette.setColor(QPalette::WindowText, toQColor(model_.captionColor()));
+  box_->setPalette(palette);
+}
+
 }  // namespace desktop

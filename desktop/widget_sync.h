@@ -2,6 +2,7 @@
 // Copying the common control state into a widget, and the small views of single controls that
 // every window uses: a rich view, an edit field, a button, a menu, a status bar.
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,8 @@
 #include "desktop/view_sync.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
 #include "toolkit/menu.h"
 #include "toolkit/rich_view.h"
 #include "toolkit/status_bar.h"
@@ -90,6 +93,31 @@ class StatusBarWidget {
   toolkit::StatusBar& model_;
   QStatusBar* bar_;
   std::vector<QLabel*> panels_;
+  std::uint64_t seen_ = ~0ull;
+};
+
+class LabelWidget {
+ public:
+  LabelWidget(QWidget* parent, toolkit::Label& model);
+  void sync(int hintDurationMs);
+  QLabel* widget() const { return label_; }
+
+ private:
+  toolkit::Label& model_;
+  QLabel* label_;
+  std::uint64_t seen_ = ~0ull;
+};
+
+/// A frame with its caption; the controls inside are made with widget() as their parent.
+class GroupBoxWidget {
+ public:
+  GroupBoxWidget(QWidget* parent, toolkit::GroupBox& model);
+  void sync(int hintDurationMs);
+  QGroupBox* widget() const { return box_; }
+
+ private:
+  toolkit::GroupBox& model_;
+  QGroupBox* box_;
   std::uint64_t seen_ = ~0ull;
 };
 

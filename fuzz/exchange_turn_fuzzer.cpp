@@ -22,7 +22,10 @@
 #include "base/errors.h"
 #include "base/list_file.h"
 #include "engine/key_line.h"
+#include "inputaids/tform4.h"
 #include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "shell/tform1.h"
 #include "toolkit/application.h"
 #include "toolkit/error_dispatch.h"
@@ -71,11 +74,12 @@ void writeBytes(const fs::path& path, std::string_view bytes) {
 
 // Written afresh for each input, since learning changes them.
 void writeKnowledgeBase(const fs::path& ai) {
-  writeBytes(ai / "Words.Dat",
-             "\xcf\xd0\xc8\xc2\xc5\xd2^\xca\xe0\xea \xe4\xe5\xeb\xe0?|\xc0?;\r\n"  // ПРИВЕТ^Как дела?|А?;
-             "_\xc4\xc0^\xd5\xee\xf0\xee\xf8\xee.;\r\n"                            // _ДА^Хорошо.;
-             "\xcf\xce\xca\xc0^\xcf\xee\xea\xe0!;@\r\n"                            // ПОКА^Пока!;@
-             "\xca\xce\xd8\xca\xc0^\r\n");                                         // КОШКА^
+  writeBytes(
+      ai / "Words.Dat",
+      "\xcf\xd0\xc8\xc2\xc5\xd2^\xca\xe0\xea \xe4\xe5\xeb\xe0?|\xc0?;\r\n"  // ПРИВЕТ^Как дела?|А?;
+      "_\xc4\xc0^\xd5\xee\xf0\xee\xf8\xee.;\r\n"                            // _ДА^Хорошо.;
+      "\xcf\xce\xca\xc0^\xcf\xee\xea\xe0!;@\r\n"                            // ПОКА^Пока!;@
+      "\xca\xce\xd8\xca\xc0^\r\n");                                         // КОШКА^
   writeBytes(ai / "Povtor.Dat", "Povtor\r\n");
   writeBytes(ai / "X.Dat", "X\r\n");
   writeBytes(ai / "Collection.Dat", "");
@@ -129,10 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::Application application;
   shell::TForm1 form(shell::MainWindowServices{clock, screen, MP, MP2, random, application});
   modes::TForm2 editor;
+  modes::TForm3 about;
+  inputaids::TForm4 keyboard;
+  modes::TForm5 name;
   for (toolkit::Timer* timer : {&form.T12, &form.T1, &form.T2, &form.T3, &form.T4, &form.T5,
                                 &form.T7, &form.T8, &form.T9, &form.T10, &form.T11, &form.T13})
     timer->setEnabled(false);
-  form.attachEditor(editor);
+  form.attachForms(editor, about, keyboard, name);
   editor.RB2.click();
   form.Cpu31.click();
 

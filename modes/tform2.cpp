@@ -12,17 +12,23 @@ TForm2::TForm2() {
   Self.setBorderIcons(/*systemMenu=*/false, /*minimise=*/false, /*maximise=*/false);
   Self.setGeometry({0, 0, 305, 185});
 
-  Edit1.setGeometry({16, 22, 273, 21});
+  GroupBox1.setGeometry({8, 4, 289, 52});
+  GroupBox1.setCaption(ru("Путь файла для внешнего ввода-вывода:"));
+  Edit1.setGeometry({8, 22, 273, 21});
   Edit1.setText("D:\\Txt.Dat");
 
-  RB1.setGeometry({16, 76, 273, 17});
+  GroupBox2.setGeometry({8, 60, 289, 80});
+  GroupBox2.setCaption(ru("Считывание фразы из файла:"));
+  RB1.setGeometry({8, 22, 273, 17});
   RB1.setCaption(ru("По нажатию клавиши [ENTER]"));
-  RB2.setGeometry({16, 104, 140, 17});
+  RB2.setGeometry({8, 48, 140, 17});
   RB2.setCaption(ru("По таймеру  каждые:"));
   toolkit::RadioButton::makeGroup({&RB1, &RB2});
   RB1.setChecked(true);
-  SpinEdit1.setGeometry({160, 102, 81, 21});
+  SpinEdit1.setGeometry({150, 46, 81, 21});
   SpinEdit1.setEnabled(false);
+  Label1.setGeometry({238, 49, 40, 16});
+  Label1.setCaption(ru("сек."));
 
   Button1.setGeometry({64, 150, 81, 25});
   Button1.setCaption(ru("Хорошо"));

@@ -4,6 +4,8 @@
 // controls are the live settings: the main window's exchange timer reads them at every tick.
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/spin_edit.h"
 #include "toolkit/window.h"
@@ -23,12 +25,16 @@ class TForm2 {
 
   toolkit::Window Self;
 
-  toolkit::Edit Edit1;       // the exchange file's path
-  toolkit::RadioButton RB1;  // a turn on Enter
-  toolkit::RadioButton RB2;  // a turn on every period of the exchange timer
-  toolkit::SpinEdit SpinEdit1{kPeriodMin, kPeriodMax, 1};
-  toolkit::Button Button1;  // "Хорошо"
-  toolkit::Button Button2;  // "Отмена"
+  // Places inside a frame are relative to the frame.
+  toolkit::GroupBox GroupBox1;
+  toolkit::Edit Edit1;  // in GroupBox1: the exchange file's path
+  toolkit::GroupBox GroupBox2;
+  toolkit::RadioButton RB1;  // in GroupBox2: a turn on Enter
+  toolkit::RadioButton RB2;  // in GroupBox2: a turn on every period of the exchange timer
+  toolkit::SpinEdit SpinEdit1{kPeriodMin, kPeriodMax, 1};  // in GroupBox2
+  toolkit::Label Label1;                                   // in GroupBox2: the period's unit
+  toolkit::Button Button1;                                 // "Хорошо"
+  toolkit::Button Button2;                                 // "Отмена"
 };
 
 }  // namespace modes

@@ -10,10 +10,11 @@
 #include "toolkit/control.h"
 #include "toolkit/font.h"
 #include "toolkit/line_list.h"
+#include "toolkit/platform.h"
 
 namespace shell {
 
-class Settings {
+class Settings final : public toolkit::ConfigRows {
  public:
   /// The path as the program spells it, and as its messages quote it.
   static constexpr std::string_view kPath = "Data base\\ini\\Config.ini";
@@ -26,14 +27,14 @@ class Settings {
 
   /// The value of row `row` (1-based). On an empty list every row reads as empty text; on a
   /// non-empty list shorter than `row` throws "List index out of bounds (row - 1)".
-  std::string ConfigValue(int row) const;
+  std::string ConfigValue(int row) const override;
 
   /// Replaces the first line whose key equals `key` ignoring case by key "=" value, in its place
   /// (the key written as passed), or appends it as the last line when no line has that key; then
   /// writes the whole list to the file, atomically and under the file's lock. An empty value keeps
   /// its line ("Adres="), so the rows after it keep their numbers. Throws "Cannot create file
   /// Data base\ini\Config.ini" when the file cannot be written; the list keeps the new line.
-  void SaveConfigValue(const std::string& key, const std::string& value);
+  void SaveConfigValue(const std::string& key, const std::string& value) override;
 
   /// A switch row (3 or 4), upper-cased with the Russian mapping, untrimmed: "yes" reads "YES",
   /// "YES " reads "YES ". Fails like ConfigValue.

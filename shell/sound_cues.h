@@ -16,7 +16,7 @@
 
 namespace shell {
 
-class SoundCues {
+class SoundCues final : public toolkit::CueRule {
  public:
   /// The file whose presence allows the silencing step.
   static constexpr std::string_view kSilencingProbe = "Data base\\Sound\\CpuSound.wav";
@@ -24,7 +24,7 @@ class SoundCues {
   explicit SoundCues(const Settings& Config) : config_(Config) {}
 
   /// Plays, silences or skips the cue `file` (a program path) on `player`; returns at once.
-  void PlayCue(toolkit::Player& player, const std::string& file) const;
+  void PlayCue(toolkit::Player& player, const std::string& file) const override;
 
  private:
   void apply(toolkit::Player& player, const std::string& file) const;

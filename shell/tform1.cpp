@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "modes/exchange_editor.h"
 #include "modes/exchange_mode.h"
 #include "shell/base_statistics.h"
 #include "shell/command_state.h"
@@ -228,14 +229,32 @@ void TForm1::FormCreate() {
   // failure above leaves the run without it.
 }
 
-void TForm1::attachEditor(modes::TForm2& form2) {
+void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids::TForm4& keyboard,
+                         modes::TForm5& name) {
+  attachEditor(editor);
+  attachAbout(about);
+  attachKeyboard(keyboard);
+  attachName(name);
+}
+
+void TForm1::attachEditor(modes::TForm2& editor) {
   exchangeMode_ = std::make_unique<modes::ExchangeMode>(modes::ExchangeMode::Controls{
-      Input, RE1, SB1, CpuUser1, Cpu31, Talk, Speak, LoadtxtCpuCpu, T1, T6, form2});
+      Input, RE1, SB1, CpuUser1, Cpu31, Talk, Speak, LoadtxtCpuCpu, T1, T6, editor});
   CpuUser1.onClick = [this] { exchangeMode_->CpuUser1Click(); };
   Cpu31.onClick = [this] { exchangeMode_->Cpu31Click(); };
   T6.onTimer = [this] { exchangeMode_->T6Timer(); };
-  dialogueHost_->attachExchangePath(form2.Edit1);
+  dialogueHost_->attachExchangePath(editor.Edit1);
+  editor.Self.centreOn(services_.screen.desktopWidth(), services_.screen.desktopHeight());
+  exchangeEditor_ = std::make_unique<modes::ExchangeEditor>(
+      modes::ExchangeEditor::Controls{editor, Self, T1, N13}, Config);
+  N38.onClick = [this] { exchangeEditor_->N38Click(); };
 }
+
+void TForm1::attachAbout(modes::TForm3& /*about*/) {}
+
+void TForm1::attachKeyboard(inputaids::TForm4& /*keyboard*/) {}
+
+void TForm1::attachName(modes::TForm5& /*name*/) {}
 
 void TForm1::TalkClick() { Speak.click(); }
 

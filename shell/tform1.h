@@ -8,7 +8,10 @@
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
+#include "inputaids/tform4.h"
 #include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "shell/settings.h"
 #include "shell/sound_cues.h"
 #include "toolkit/application.h"
@@ -25,6 +28,7 @@
 #include "toolkit/window.h"
 
 namespace modes {
+class ExchangeEditor;
 class ExchangeMode;
 }  // namespace modes
 
@@ -63,6 +67,9 @@ class TForm1 {
 
   /// The creation handler: application title and hints, then the rest of start-up.
   void FormCreate();
+  /// Wires the features that span the main window and the four small windows, made after it.
+  void attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids::TForm4& keyboard,
+                   modes::TForm5& name);
   void TalkClick();
   /// The dialogue turn, run by the Say button.
   void SpeakClick();
@@ -123,15 +130,15 @@ class TForm1 {
 
   Transcript& transcript() { return *transcript_; }
 
-  /// The editor's side of the main window: the mode commands, the exchange timer T6 and the
-  /// editor's fields as the exchange file's path and trigger.
-  void attachEditor(modes::TForm2& form2);
-
  private:
   void layOut();
   void buildMenus();
   void wireEvents();
   void makeLifecycleFeatures();
+  void attachEditor(modes::TForm2& editor);
+  void attachAbout(modes::TForm3& about);
+  void attachKeyboard(inputaids::TForm4& keyboard);
+  void attachName(modes::TForm5& name);
 
   MainWindowServices services_;
   std::unique_ptr<Transcript> transcript_;
@@ -149,6 +156,7 @@ class TForm1 {
   std::unique_ptr<NewDialogue> newDialogue_;
   std::unique_ptr<Undo> undo_;
   std::unique_ptr<modes::ExchangeMode> exchangeMode_;
+  std::unique_ptr<modes::ExchangeEditor> exchangeEditor_;
 };
 
 }  // namespace shell

@@ -31,4 +31,22 @@ class Player {
   virtual bool hasFile() const = 0;
 };
 
+/// The program's one sound-cue rule, as the windows use it: plays, silences or skips the cue file
+/// (a program path) on the player, returning at once; never fails its event.
+class CueRule {
+ public:
+  virtual ~CueRule() = default;
+  virtual void PlayCue(Player& player, const std::string& file) const = 0;
+};
+
+/// The settings file addressed by row number, as the windows use it.
+class ConfigRows {
+ public:
+  virtual ~ConfigRows() = default;
+  /// The value of row `row` (1-based); fails with the list's index message beyond the end.
+  virtual std::string ConfigValue(int row) const = 0;
+  /// Stores value under key (in the key's line, or a new last line) and writes the file.
+  virtual void SaveConfigValue(const std::string& key, const std::string& value) = 0;
+};
+
 }  // namespace toolkit

@@ -50,6 +50,10 @@ class Window : public Control {
   }
   /// Set by the front end: applies the window's place and size to the screen now.
   std::function<void()> onPlaced;
+  /// Run when the window system closes the window by other means than its own commands (a close
+  /// shortcut, a window manager); the window's feature sets it to its closing command, so a small
+  /// window never leaves the main window disabled.
+  std::function<void()> onCloseRequest;
 
   void setDefaultButton(Button* button) { defaultButton_ = button; }
   /// The Enter key: clicks the default button while it is enabled; returns whether it did.

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/key_line.h"
+#include "inputaids/tform4.h"
 #include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace shell_testing {
@@ -65,7 +68,7 @@ class ExchangeTest : public MainWindowTest {
     writeRingKnowledgeBase(folder);
     random.fallBackToLowest();
     quietStartUpJobs(form);
-    form.attachEditor(form2);
+    form.attachForms(form2, form3, form4, form5);
   }
 
   void writeExchange(const Lines& utf8Lines, const std::string& name = "Txt.Dat") const {
@@ -87,6 +90,9 @@ class ExchangeTest : public MainWindowTest {
   }
 
   modes::TForm2 form2;
+  modes::TForm3 form3;
+  inputaids::TForm4 form4;
+  modes::TForm5 form5;
 };
 
 TEST_F(ExchangeTest, EachModeCommandRepeatsAllItsStepsWhenChosenAgain) {
@@ -310,13 +316,15 @@ class TwoCopiesTest : public ShellTest {
     writeRingKnowledgeBase(folder);
     random.fallBackToLowest();
     for (auto* copy : {&a, &b}) quietStartUpJobs(*copy);
-    a.attachEditor(editorA);
-    b.attachEditor(editorB);
+    a.attachForms(editorA, aboutA, keyboardA, nameA);
+    b.attachForms(editorB, aboutB, keyboardB, nameB);
   }
   shell::TForm1 a{shell::MainWindowServices{clock, screen, MP, MP2, random, application}};
   shell::TForm1 b{shell::MainWindowServices{clock, screen, MP, MP2, random, application}};
-  modes::TForm2 editorA;
-  modes::TForm2 editorB;
+  modes::TForm2 editorA, editorB;
+  modes::TForm3 aboutA, aboutB;
+  inputaids::TForm4 keyboardA, keyboardB;
+  modes::TForm5 nameA, nameB;
 };
 
 TEST_F(TwoCopiesTest, CopiesWithTheFirstPathMeetInOneFileAndAnswerEachOther) {

@@ -6,15 +6,15 @@
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
 
-namespace shell {
+namespace toolkit {
 
 class AuxiliaryWindow {
  public:
   struct Controls {
-    toolkit::Timer& T1;  // the main window's command-state job
-    toolkit::Window& mainWindow;
-    toolkit::Window& window;
-    toolkit::Timer* ownTimer;  // the auxiliary window's own timer, where it has one
+    Timer& T1;  // the main window's command-state job
+    Window& mainWindow;
+    Window& window;
+    Timer* ownTimer;  // the auxiliary window's own timer, where it has one
   };
   explicit AuxiliaryWindow(const Controls& controls) : c_(controls) {}
 
@@ -28,4 +28,4 @@ class AuxiliaryWindow {
   Controls c_;
 };
 
-}  // namespace shell
+}  // namespace toolkit

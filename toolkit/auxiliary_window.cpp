@@ -1,6 +1,6 @@
-#include "shell/auxiliary_window.h"
+#include "toolkit/auxiliary_window.h"
 
-namespace shell {
+namespace toolkit {
 
 void AuxiliaryWindow::open() {
   c_.T1.setEnabled(false);
@@ -17,4 +17,4 @@ void AuxiliaryWindow::close() {
   c_.window.hide();
 }
 
-}  // namespace shell
+}  // namespace toolkit

@@ -1,13 +1,18 @@
 // An auxiliary window made modal by hand: opening stills the main window's command state and
 // disables it; closing gives both back; the window's own timer runs only while it is open.
-#include "shell/auxiliary_window.h"
+#include "toolkit/auxiliary_window.h"
 
-#include "tests/shell/shell_fixture.h"
+#include <gtest/gtest.h>
 
-namespace shell_testing {
+#include "base/cp1251.h"
+#include "tests/support/toolkit_fakes.h"
+
 namespace {
 
-TEST_F(ShellTest, AnAuxiliaryWindowOpensModalAndClosesBack) {
+TEST(AuxiliaryWindowTest, OpensModalAndClosesBack) {
+  testing_support::RecordingErrorBox box;
+  toolkit::ErrorDispatch errors{box, base::ru("Болтомир")};
+  toolkit::FakeClock clock{errors};
   toolkit::Timer T1{clock, "T1", 1, true};
   toolkit::Timer ownTimer{clock, "T1", 1, false};
   toolkit::Window mainWindow;
@@ -16,7 +21,7 @@ TEST_F(ShellTest, AnAuxiliaryWindowOpensModalAndClosesBack) {
     SCOPED_TRACE(own ? "with its own timer" : "without a timer");
     toolkit::Window window;
     window.setEnabled(false);
-    shell::AuxiliaryWindow auxiliary{{T1, mainWindow, window, own}};
+    toolkit::AuxiliaryWindow auxiliary{{T1, mainWindow, window, own}};
 
     auxiliary.open();
     EXPECT_FALSE(T1.enabled());
@@ -39,4 +44,3 @@ TEST_F(ShellTest, AnAuxiliaryWindowOpensModalAndClosesBack) {
 }
 
 }  // namespace
-}  // namespace shell_testing
