@@ -8,6 +8,7 @@
 #include "base/random_source.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
+#include "desktop/editor_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/qt_ports.h"
 #include "desktop/view_sync.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
-  desktop::AuxiliaryWindowView editorView(form2.Self, views);
+  desktop::EditorView editorView(form2, views);
   desktop::AuxiliaryWindowView aboutView(form3.Self, views);
   desktop::AuxiliaryWindowView keyboardView(form4.Self, views);
   desktop::AuxiliaryWindowView nameView(form5.Self, views);
