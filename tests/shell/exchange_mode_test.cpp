@@ -309,6 +309,17 @@ TEST_F(ExchangeTest, AnUnknownPhraseWithMarkersIsLearnedAsAWellFormedLine) {
     }
 }
 
+TEST_F(ExchangeTest, APhraseOfSignsOnlyIsAnsweredButLearnsNoKeyLine) {
+  const Lines before = folder.readLines("Data base/AI/Words.Dat");
+  form.Cpu31.click();
+  writeExchange({"!,,,,,,."});
+  form.LoadtxtCpuCpu.loadFromFile("D:\\Txt.Dat");
+  form.Speak.click();
+  ASSERT_TRUE(box.shown.empty());
+  EXPECT_EQ(spoken(form.Log).size(), 2u);
+  EXPECT_EQ(folder.readLines("Data base/AI/Words.Dat"), before);
+}
+
 /// Two main windows in one working folder, each with its own editor left at its first path.
 class TwoCopiesTest : public ShellTest {
  protected:
