@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -99,6 +101,15 @@ const fs::path& workingFolder() {
     if (mkdtemp(pattern.data()) == nullptr) abort();
     fs::create_directories(fs::path(pattern) / "Data base" / "AI");
     fs::current_path(pattern);
+    // The folder goes when the run ends normally; after a crash it stays for the inquiry. Its
+    // name is kept apart from the static, which is gone by the time the handler runs.
+    static char name[256];
+    std::snprintf(name, sizeof name, "%s", pattern.c_str());
+    std::atexit([] {
+      std::error_code ignored;
+      fs::current_path("/", ignored);
+      fs::remove_all(name, ignored);
+    });
     return fs::path(pattern);
   }();
   return folder;

@@ -10,6 +10,14 @@ EXCHANGE="$WORK/Txt.Dat"
 ROOT="$WORK"
 declare -A PIDS WINDOWS
 
+# Both copies are ended with the X server, whatever happens.
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$ROOT"
+}
+
 # A working folder of its own for one copy, with a knowledge base whose keys answer each other
 # in a ring, so that neither copy gets the same phrase twice in a row.
 make_folder() {
@@ -100,6 +108,7 @@ wait_for_copy() {
     if ! kill -0 "${PIDS[$1]}" 2>/dev/null; then
       local status=0
       wait "${PIDS[$1]}" || status=$?
+      unset "PIDS[$1]"
       [ "$status" -eq 0 ] || fail "$1 ended with status $status: $(cat "$ROOT/$1/program.log")"
       return 0
     fi
