@@ -21,13 +21,13 @@ TForm2::TForm2() {
   GroupBox2.setCaption(ru("Считывание фразы из файла:"));
   RB1.setGeometry({8, 22, 273, 17});
   RB1.setCaption(ru("По нажатию клавиши [ENTER]"));
-  RB2.setGeometry({8, 48, 140, 17});
+  RB2.setGeometry({8, 48, 160, 17});
   RB2.setCaption(ru("По таймеру  каждые:"));
   toolkit::RadioButton::makeGroup({&RB1, &RB2});
   RB1.setChecked(true);
-  SpinEdit1.setGeometry({150, 46, 81, 21});
+  SpinEdit1.setGeometry({170, 46, 64, 21});
   SpinEdit1.setEnabled(false);
-  Label1.setGeometry({238, 49, 40, 16});
+  Label1.setGeometry({240, 49, 40, 16});
   Label1.setCaption(ru("сек."));
 
   Button1.setGeometry({64, 150, 81, 25});

@@ -73,7 +73,7 @@ set_up_editor() {
   # Places in the editor's client area: the timer trigger, the period field, "Хорошо".
   xdotool mousemove --window "$editor" 24 116 click 1
   sleep 0.3
-  xdotool mousemove --window "$editor" 190 117 click --repeat 3 1
+  xdotool mousemove --window "$editor" 200 117 click --repeat 3 1
   sleep 0.3
   press ctrl+a BackSpace
   type_text "3"
