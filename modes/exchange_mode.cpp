@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/cp1251.h"
+#include "base/errors.h"
 
 namespace modes {
 
@@ -34,6 +35,7 @@ void ExchangeMode::CpuUser1Click() {
   c_.CpuUser1.setChecked(true);
   c_.Cpu31.setChecked(false);
   c_.T6.setEnabled(false);
+  readFailing_ = false;
 }
 
 void ExchangeMode::Cpu31Click() {
@@ -47,7 +49,16 @@ void ExchangeMode::Cpu31Click() {
 }
 
 void ExchangeMode::T6Timer() {
-  c_.LoadtxtCpuCpu.loadFromFile(c_.editor.Edit1.text());
+  try {
+    c_.LoadtxtCpuCpu.loadFromFile(c_.editor.Edit1.text());
+  } catch (const base::Error&) {
+    // The path is read live, so while the user types it in the open editor every keystroke
+    // names another missing file: one box for the whole run of failed reads is enough.
+    if (readFailing_) return;
+    readFailing_ = true;
+    throw;
+  }
+  readFailing_ = false;
   if (!c_.editor.RB1.checked() && c_.editor.RB2.checked()) {
     c_.T6.setInterval(c_.editor.SpinEdit1.value());
     c_.Talk.setEnabled(false);

@@ -52,15 +52,17 @@ class ExchangeMode {
   /// line without an empty line after it, the check marks, arms T6.
   void Cpu31Click();
   /// The exchange tick: reads the file named by Edit1 into LoadtxtCpuCpu ("Cannot open file %s",
-  /// the path as typed, ends the tick with the list unchanged). Enter trigger (or none chosen):
-  /// enables Talk. Timer trigger: T6's interval := SpinEdit1's value in ms, disables Talk and
-  /// runs a turn as a click on Speak does, whatever Speak's enabled state.
+  /// the path as typed, ends the tick with the list unchanged; of a run of failed reads only the
+  /// first is reported, whatever paths they name, until a read succeeds or the mode is left). Enter
+  /// trigger (or none chosen): enables Talk. Timer trigger: T6's interval := SpinEdit1's value in
+  /// ms, disables Talk and runs a turn as a click on Speak does, whatever Speak's enabled state.
   void T6Timer();
 
  private:
   void tealForNextText();
 
   Controls c_;
+  bool readFailing_ = false;
 };
 
 }  // namespace modes

@@ -229,6 +229,27 @@ TEST_F(ExchangeTest, AMissingFileIsReportedOnceAndAgainAfterASuccess) {
   EXPECT_EQ(shownMessages().size(), 2u) << "shown again after a success";
 }
 
+TEST_F(ExchangeTest, APathTypedWhileTheReadsFailShowsOneBoxUntilAReadSucceeds) {
+  writeExchange({"Привет"}, "Data base/Talk.Dat");
+  form.Cpu31.click();
+  std::string typed;
+  for (const char c : std::string("Data base\\Talk.Dat")) {
+    typed += c;
+    form2.Edit1.setText(typed);
+    clock.advanceTicks();
+  }
+  EXPECT_EQ(shownMessages(), (Lines{"Cannot open file D."})) << "the first failing read only";
+  EXPECT_EQ(form.LoadtxtCpuCpu.lines(), (Lines{cp("Привет")}));
+  form2.Edit1.setText("Data base\\Gone.Dat");
+  clock.advanceTicks();
+  EXPECT_EQ(shownMessages().back(), "Cannot open file Data base\\Gone.Dat.")
+      << "a failure after a success is shown";
+  form.CpuUser1.click();
+  form.Cpu31.click();
+  clock.advanceTicks();
+  EXPECT_EQ(shownMessages().size(), 3u) << "leaving the mode starts the reporting afresh";
+}
+
 TEST_F(ExchangeTest, AWriteBackThatFailsLeavesTheReplyShownAndSkipsTheFinalSteps) {
   // A file that can be read but never replaced, whoever runs the test.
   folder.writeLines("Data base/AI/Words.Dat", {"LINUX^Это ядро.;"});
