@@ -112,6 +112,10 @@ EditorView::EditorView(modes::TForm2& form, ViewSync& views)
   unit_ = std::make_unique<LabelWidget>(triggerFrame_->widget(), form.Label1);
   ok_ = std::make_unique<ButtonWidget>(client(), form.Button1, views);
   cancel_ = std::make_unique<ButtonWidget>(client(), form.Button2, views);
+  // Unlike the main window's, the editor's buttons take the focus, by Tab and by a click: the
+  // period field then loses it, and clamps a typed number, before "Хорошо" converts it.
+  for (QToolButton* button : {ok_->widget(), cancel_->widget()})
+    button->setFocusPolicy(Qt::StrongFocus);
   addSync([this] {
     pathFrame_->sync(kHintDuration);
     path_->sync(kHintDuration);

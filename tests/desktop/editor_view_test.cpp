@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "desktop/qt_text.h"
 #include "inputaids/tform4.h"
@@ -59,6 +61,13 @@ class EditorViewTest : public testing::Test {
   modes::TForm5 form5;
   desktop::ViewSync views{errors};
   desktop::EditorView view{form2, views};
+
+  void writeSettingsRow31() {
+    std::vector<std::string> rows(30, "Row=");
+    rows.push_back("Adres=D:\\Txt.Dat");
+    folder.writeLines("Data base/ini/Config.ini", rows);
+    form1.Config.Load();
+  }
 };
 
 TEST_F(EditorViewTest, TheWindowShowsTheDesignedCaptionsInItsFixedSize) {
@@ -113,6 +122,31 @@ TEST_F(EditorViewTest, ThePeriodFieldTakesTypingArrowsAndClampsWhenLeft) {
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(form2.SpinEdit1.text(), "36000");
   EXPECT_FALSE(form1.N13.checked()) << "changing the period clears the restore-defaults mark";
+}
+
+TEST_F(EditorViewTest, ATypedPeriodIsClampedWhenTheFieldIsLeftForAButton) {
+  writeSettingsRow31();
+  errors.runEvent([this] { form1.N38.click(); });
+  views.syncAll();
+  QTest::mouseClick(view.timerTrigger(), Qt::LeftButton);
+  QLineEdit* edit = view.periodField().edit();
+  QApplication::setActiveWindow(&view);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "99999");
+  QTest::mouseClick(view.cancelButton(), Qt::LeftButton);
+  EXPECT_EQ(form2.SpinEdit1.text(), "36000") << "clamped on leaving, kept by Отмена";
+  EXPECT_FALSE(form2.Self.visible());
+
+  errors.runEvent([this] { form1.N38.click(); });
+  views.syncAll();
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "12");
+  QTest::mouseClick(view.okButton(), Qt::LeftButton);
+  EXPECT_EQ(form2.SpinEdit1.text(), "12000");
+  EXPECT_FALSE(form2.Self.visible());
+  EXPECT_TRUE(box.shown.empty());
 }
 
 TEST_F(EditorViewTest, TypingAPathAndCancellingClosesTheWindowAndKeepsTheText) {
