@@ -168,4 +168,5 @@ check_heard a b 1
 check_heard b a 2
 utf8_lines "Txt.Dat" | grep -q . || fail "the exchange file is empty"
 [ "$(utf8_lines "Txt.Dat" | wc -l)" -eq 1 ] || fail "the exchange file holds more than one line"
+assert_crlf "Txt.Dat"
 echo "exchange test passed"

@@ -171,7 +171,8 @@ TEST_F(ExchangeTest, TheTimerTriggerTurnsAtOnceAndThenEveryPeriod) {
   clock.advanceTicks();
   EXPECT_EQ(spoken(form.Log), (Lines{"USER Привет.", "CPU Как дела?"}))
       << "the first tick comes after 1 ms and turns whatever Speak shows";
-  EXPECT_EQ(exchangeFile(), (Lines{"Как дела?"})) << "only the first line answered, one left";
+  EXPECT_EQ(folder.readBytes("Txt.Dat"), cp("Как дела?") + "\r\n")
+      << "only the first line answered, the file rewritten as one line with CR LF";
   EXPECT_EQ(form.T6.interval(), 1000);
   EXPECT_FALSE(form.Talk.enabled());
 
