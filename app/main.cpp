@@ -24,6 +24,7 @@
 #include "desktop/about_window_view.h"
 #include "desktop/application_view.h"
 #include "desktop/auxiliary_window_view.h"
+#include "desktop/editor_view.h"
 #include "desktop/key_hook.h"
 #include "desktop/keyboard_view.h"
 #include "desktop/main_window_view.h"
@@ -180,7 +181,7 @@ int runWindow(int& argc, char** argv) {
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
-  desktop::AuxiliaryWindowView editorView(form2.Self, views);
+  desktop::EditorView editorView(form2, views);
   desktop::AboutWindowView aboutView(form3, views);
   desktop::KeyboardView keyboardView(form4, views);
   desktop::NameWindowView nameView(form5, views);

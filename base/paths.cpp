@@ -54,7 +54,18 @@ bool existsOnDisk(const fs::path& path) {
 
 }  // namespace
 
+std::string_view withoutDrive(std::string_view programPath) {
+  const bool drive = programPath.size() >= 2 && programPath[1] == ':' &&
+                     ((programPath[0] >= 'A' && programPath[0] <= 'Z') ||
+                      (programPath[0] >= 'a' && programPath[0] <= 'z'));
+  if (!drive) return programPath;
+  programPath.remove_prefix(2);
+  while (!programPath.empty() && isSeparator(programPath.front())) programPath.remove_prefix(1);
+  return programPath;
+}
+
 fs::path resolvePath(std::string_view programPath) {
+  programPath = withoutDrive(programPath);
   const bool absolute = !programPath.empty() && isSeparator(programPath.front());
   fs::path resolved = absolute ? fs::path("/") : fs::current_path();
   bool searching = true;  // below a component that matched nothing there is nothing to search

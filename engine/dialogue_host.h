@@ -25,7 +25,8 @@ class DialogueHost {
   virtual bool userMode() const = 0;
   /// The text of the input field.
   virtual std::string inputText() const = 0;
-  /// The first line of the exchange file as last read, or empty when it has none.
+  /// The first line of the exchange file as last read (empty means no turn); throws "List index
+  /// out of bounds (0)" when the file had no line, so that nothing of the turn happens.
   virtual std::string exchangePhrase() const = 0;
   /// Replaces the exchange file by the single line reply (Cpu\Cpu mode only).
   virtual void writeExchangeReply(const std::string& reply) = 0;

@@ -15,8 +15,8 @@
 //   17. Cpu\Cpu: the reply becomes the exchange file's only line;
 //   18. the phrase and reply become the previous ones, the input field is emptied, IdleTicks 0.
 // A failing file step throws out of SpeakClick at that step: lines already shown stay, the cursor
-// comes back, and step 18 does not happen. An empty phrase (an empty input field, an exchange
-// file without a first line) is no turn: nothing is drawn, shown or changed.
+// comes back, and step 18 does not happen. An empty phrase (an empty input field, an empty first
+// line of the exchange file) is no turn: nothing is drawn, shown or changed.
 #include "base/random_source.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_host.h"

@@ -34,6 +34,8 @@ bool Learning::learnGeneralReply(const FallbackReply& fallback) {
 
 void Learning::learnKey(const TurnValues& turn, WordsFile& words) {
   const std::string key = keyForm(state_.UserPhrase);
+  // A phrase of signs only ("!,,,.") has no key; a line "^" would break Words.Dat.
+  if (key.empty()) return;
   const bool associate = turn.TurnDraw != 1 && !state_.LastCpuPhrase.empty();
   const std::string previousKey = associate ? keyForm(state_.LastCpuPhrase) : std::string();
 

@@ -1,9 +1,11 @@
 #include "shell/dialogue_window_host.h"
 
+#include "modes/exchange_mode.h"
+
 namespace shell {
 
 std::string DialogueWindowHost::exchangePhrase() const {
-  return c_.LoadtxtCpuCpu.empty() ? std::string() : c_.LoadtxtCpuCpu.get(0);
+  return modes::exchangePhraseOf(c_.LoadtxtCpuCpu);
 }
 
 void DialogueWindowHost::writeExchangeReply(const std::string& reply) {

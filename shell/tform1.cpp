@@ -3,6 +3,8 @@
 #include "base/cp1251.h"
 #include "inputaids/layout_conversion.h"
 #include "inputaids/virtual_keyboard.h"
+#include "modes/exchange_editor.h"
+#include "modes/exchange_mode.h"
 #include "modes/input_scan.h"
 #include "modes/speed_word.h"
 #include "shell/appearance.h"
@@ -284,7 +286,21 @@ void TForm1::attachForms(modes::TForm2& editor, modes::TForm3& about, inputaids:
   attachName(name);
 }
 
-void TForm1::attachEditor(modes::TForm2& /*editor*/) {}
+void TForm1::attachEditor(modes::TForm2& editor) {
+  exchangeMode_ = std::make_unique<modes::ExchangeMode>(modes::ExchangeMode::Controls{
+      Input, RE1, SB1, CpuUser1, Cpu31, Talk, Speak, LoadtxtCpuCpu, T1, T6, editor});
+  CpuUser1.onClick = [this] { exchangeMode_->CpuUser1Click(); };
+  Cpu31.onClick = [this] { exchangeMode_->Cpu31Click(); };
+  T6.onTimer = [this] { exchangeMode_->T6Timer(); };
+  dialogueHost_->attachExchangePath(editor.Edit1);
+  editor.Self.centreOn(services_.screen.desktopWidth(), services_.screen.desktopHeight());
+  exchangeEditor_ = std::make_unique<modes::ExchangeEditor>(
+      modes::ExchangeEditor::Controls{editor, Self, T1, N13}, Config);
+  N38.onClick = [this] { exchangeEditor_->N38Click(); };
+  // Restoring the look also sets the editor's path and period, without storing them.
+  appearance_->editor = {[&editor](const std::string& path) { editor.Edit1.setText(path); },
+                         [&editor](int period) { editor.SpinEdit1.setValue(period); }};
+}
 
 void TForm1::attachAbout(modes::TForm3& about) {
   about_ = std::make_unique<modes::AboutWindow>(modes::AboutWindow::Controls{T1, Self, about});

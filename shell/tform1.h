@@ -31,6 +31,8 @@
 #include "toolkit/window.h"
 
 namespace modes {
+class ExchangeEditor;
+class ExchangeMode;
 class InputScan;
 class SpeedWord;
 }  // namespace modes
@@ -182,6 +184,8 @@ class TForm1 {
   std::unique_ptr<modes::InputScan> inputScan_;
   std::unique_ptr<inputaids::LayoutConversion> layoutConversion_;
   std::unique_ptr<inputaids::VirtualKeyboard> keyboard_;
+  std::unique_ptr<modes::ExchangeMode> exchangeMode_;
+  std::unique_ptr<modes::ExchangeEditor> exchangeEditor_;
 };
 
 }  // namespace shell

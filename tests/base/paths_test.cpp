@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/list_file.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/working_folder.h"
 
@@ -71,9 +72,9 @@ TEST_F(Paths, EachComponentIsMatchedIgnoringCase) {
       {.why = "Cyrillic missing name kept",
        .programPath = cp("Данные\\Новое.txt"),
        .expected = "Данные/Новое.txt"},
-      {.why = "drive prefix is an ordinary component",
+      {.why = "a drive stands for the working folder",
        .programPath = "D:\\a=b.dat",
-       .expected = "D:/a=b.dat"},
+       .expected = "a=b.dat"},
   };
   for (const auto& row : rows)
     EXPECT_EQ(base::resolvePath(row.programPath).string(), onDisk(row.expected)) << row.why;
@@ -87,6 +88,40 @@ TEST_F(Paths, AbsolutePathIsResolvedFromTheRoot) {
 TEST_F(Paths, RelativePathFollowsTheWorkingDirectory) {
   fs::current_path("Data base");
   EXPECT_EQ(base::resolvePath("ai\\words.dat").string(), onDisk("AI/Words.Dat"));
+}
+
+TEST_F(Paths, ADriveLetterIsDroppedAndTheRestFollowsTheWorkingFolder) {
+  const struct {
+    const char* why;
+    std::string programPath;
+    std::string expected;  // relative to the working folder, as on disk
+  } rows[] = {
+      {.why = "the editor's first path", .programPath = "D:\\Txt.Dat", .expected = "Txt.Dat"},
+      {.why = "the restored path",
+       .programPath = "D:\\Data base\\Txt.Dat",
+       .expected = "Data base/Txt.Dat"},
+      {.why = "any letter, either case",
+       .programPath = "c:/data base/ai/words.dat",
+       .expected = "Data base/AI/Words.Dat"},
+      {.why = "drive-relative spelling", .programPath = "E:Txt.Dat", .expected = "Txt.Dat"},
+      {.why = "doubled separator after the drive",
+       .programPath = "D:\\\\Txt.Dat",
+       .expected = "Txt.Dat"},
+      {.why = "a colon later is part of the name",
+       .programPath = "ab:c.dat",
+       .expected = "ab:c.dat"},
+      {.why = "a digit is no drive", .programPath = "1:\\x.dat", .expected = "1:/x.dat"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(base::resolvePath(row.programPath).string(), onDisk(row.expected)) << row.why;
+}
+
+TEST_F(Paths, TwoSpellingsOfOneDrivePathMeetInOneFile) {
+  base::writeListFile("D:\\Txt.Dat", {"from one copy"});
+  EXPECT_EQ(base::readListFile("d:txt.dat"), base::Lines{"from one copy"});
+  base::writeListFile("C:/TXT.DAT", {"from the other"});
+  EXPECT_EQ(base::readListFile("D:\\Txt.Dat"), base::Lines{"from the other"});
+  EXPECT_EQ(folder_.readBytes("Txt.Dat"), "from the other\r\n");
 }
 
 TEST_F(Paths, FileExistsOnlyForRegularFiles) {
