@@ -156,7 +156,8 @@ class CtrlSTest : public testing::Test {
   testing_support::RecordingPlayer mp, mp2;
   base::ClockSeededRandom random;
   toolkit::Application application;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application}};
+  testing_support::ScriptedDialogs dialogs;
+  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
   desktop::ViewSync views{errors};
   desktop::MainWindowView view{form, application, views};
 };
