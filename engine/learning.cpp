@@ -14,22 +14,53 @@ namespace {
 
 constexpr std::size_t kShortestLesson = 5;
 
+// A general reply about to be appended: the file is locked and read before anything of the turn
+// is written, so a file that cannot be read fails the turn with nothing changed, and written
+// last.
+class PendingAppend {
+ public:
+  PendingAppend(std::string_view path, std::string line)
+      : path_(path), lock_(path), lines_(base::readListFile(path)), line_(std::move(line)) {}
+
+  void write() {
+    lines_.push_back(std::move(line_));
+    base::writeListFile(path_, lines_);
+  }
+
+ private:
+  std::string_view path_;
+  base::FileLock lock_;
+  base::Lines lines_;
+  std::string line_;
+};
+
 }  // namespace
 
 void Learning::learn(const TurnValues& turn, const FallbackReply& fallback, WordsFile& words) {
   if (turn.RawLength < kShortestLesson) return;
-  if (!turn.TopicHit && !learnGeneralReply(fallback)) return;
+  std::optional<std::string_view> generalTarget;
+  if (!turn.TopicHit) {
+    const GeneralReply general = decideGeneralReply(fallback);
+    if (general.stop) return;
+    generalTarget = general.target;
+  }
   learnKey(turn, words);
+  // Every file is read before the first write; then Words.Dat, then the general reply. A crash
+  // between the two renames leaves a key without its general reply, as a topic phrase leaves
+  // it, and saying the phrase again adds the general reply.
+  std::optional<PendingAppend> append;
+  if (generalTarget) append.emplace(*generalTarget, state_.UserPhrase);
+  words.commit();
+  if (append) append->write();
 }
 
-bool Learning::learnGeneralReply(const FallbackReply& fallback) {
+Learning::GeneralReply Learning::decideGeneralReply(const FallbackReply& fallback) const {
   const std::string& phrase = state_.UserPhrase;
   const auto& known = fallback.sourceLines;
-  if (std::find(known.begin(), known.end(), phrase) != known.end()) return true;
-  if (fallback.reply.empty()) return false;
+  if (std::find(known.begin(), known.end(), phrase) != known.end()) return {};
+  if (fallback.reply.empty()) return {.stop = true, .target = std::nullopt};
   const bool question = fallback.reply.find('?') != std::string::npos;
-  KnowledgeFiles::append(question ? files::kW1 : files::kW2, phrase);
-  return true;
+  return {.target = question ? files::kW1 : files::kW2};
 }
 
 void Learning::learnKey(const TurnValues& turn, WordsFile& words) {

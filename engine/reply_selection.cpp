@@ -57,10 +57,13 @@ bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
 void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   if (repeats_.answerLongPhrase(random_.uniform(1, 6))) return;
 
+  // The branch scan moves BranchLine on to the first line it examines before Words.Dat is read,
+  // so a turn whose read fails leaves the branch where a finished scan would have started.
+  const std::optional<std::size_t> branchStart = moveBranchLineOn();
   WordsFile words;
   const base::Lines& lines = words.lines();
   if (state_.BranchDepth >= 1) {
-    if (answerFromBranch(turn, phrase, lines)) return;
+    if (answerFromBranch(turn, phrase, lines, branchStart)) return;
     state_.BranchDepth = 0;
   }
   if (answerFromMainLine(turn, mainScans(lines, phrase), lines)) return;
@@ -72,12 +75,20 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   words.commit();
 }
 
-bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
-                                      const base::Lines& lines) {
-  turn.RemarkEligible = false;
+std::optional<std::size_t> ReplySelection::moveBranchLineOn() {
+  if (state_.BranchDepth < 1) return std::nullopt;
   // BranchLine is only ever set to a line of the file; a negative one names no block.
-  const std::size_t after =
-      state_.BranchLine < 0 ? lines.size() : static_cast<std::size_t>(state_.BranchLine);
+  if (state_.BranchLine < 0) return std::nullopt;
+  const std::size_t previous = static_cast<std::size_t>(state_.BranchLine);
+  if (state_.BranchLine < INT32_MAX) state_.BranchLine += 1;
+  return previous;
+}
+
+bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
+                                      const base::Lines& lines,
+                                      std::optional<std::size_t> previousLine) {
+  turn.RemarkEligible = false;
+  const std::size_t after = previousLine ? *previousLine : lines.size();
   const BranchScanResult scan =
       branchScan(lines, after, static_cast<std::size_t>(state_.BranchDepth), phrase);
   state_.BranchLine = static_cast<int>(std::min<std::size_t>(scan.stop, INT32_MAX));

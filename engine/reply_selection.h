@@ -38,7 +38,12 @@ class ReplySelection {
   void select(TurnValues& turn, const PreparedPhrase& phrase);
 
  private:
-  bool answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase, const base::Lines& lines);
+  /// With a branch pending, moves BranchLine on by one (the branch scan's first step) and gives
+  /// the line it held; nothing when no branch is pending or BranchLine names no line.
+  std::optional<std::size_t> moveBranchLineOn();
+  /// The branch scan after `previousLine` (nothing: no block, the scan ends at once).
+  bool answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase, const base::Lines& lines,
+                        std::optional<std::size_t> previousLine);
   bool answerFromMainLine(TurnValues& turn, std::optional<std::size_t> line,
                           const base::Lines& lines);
   void takeAlternative(const KeyLine& line);

@@ -1,10 +1,12 @@
 // Learning from a phrase no Words.Dat line answered. Draws: TurnDraw (1 skips the reply to the
 // previous phrase, 2 lets it happen), the long-phrase draw, the fallback's line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace engine_testing {
@@ -72,6 +74,28 @@ TEST_F(LearningTest, WhatIsLearnedFromAnUnansweredPhrase) {
     EXPECT_EQ(read("W2.Dat"), row.w2);
     EXPECT_EQ(read("Words.Dat"), row.words);
   }
+}
+
+TEST_F(LearningTest, WordsDatIsWrittenBeforeTheGeneralReplyAndAFailureOfTheSecondKeepsTheFirst) {
+  // A general-reply file that may not be written fails the turn after Words.Dat was written:
+  // the state a crash between the two writes leaves, and the one a topic phrase makes.
+  const auto w2 = folder.path() / "Data base" / "AI" / "W2.Dat";
+  ::chmod(w2.c_str(), 0444);
+  try {
+    say("Ну ладно", {1, 2, 0});
+    ADD_FAILURE() << "the read-only W2.Dat was written";
+  } catch (const base::Error& error) {
+    EXPECT_EQ(testing_support::utf8(error.what()), "Cannot create file Data base\\AI\\W2.Dat");
+  }
+  EXPECT_EQ(read("Words.Dat"), (Lines{"ПРИВЕТ^Здравствуй!;", "НУ ЛАДНО^"}));
+  EXPECT_EQ(read("W2.Dat"), Lines{"Понятно."});
+}
+
+TEST_F(LearningTest, AKeyLearnedWithoutItsGeneralReplyGetsItTheNextTimeThePhraseIsSaid) {
+  write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "НУ ЛАДНО^"});
+  say("Ну ладно", {1, 2, 0});
+  EXPECT_EQ(read("W2.Dat"), (Lines{"Понятно.", "Ну ладно."}));
+  EXPECT_EQ(read("Words.Dat"), (Lines{"ПРИВЕТ^Здравствуй!;", "НУ ЛАДНО^"})) << "no key doubled";
 }
 
 TEST_F(LearningTest, AQuestionAnsweredFromW1WithoutAQuestionMarkGoesToW2) {
