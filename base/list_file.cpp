@@ -56,44 +56,6 @@ bool readAll(int fd, std::size_t expectedSize, std::string& bytes) {
   return true;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-std::string joinLines(const Lines& lines) {
-  std::size_t size = 0;
-  for (const auto& line : lines) size += line.size() + 2;
-  std::string bytes;
-  bytes.reserve(size);
-  for (const auto& line : lines) {
-    bytes += line;
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-// The permission bits a new file gets: the old file's, or those the umask leaves of rw-rw-rw-.
-mode_t permissionsFor(const fs::path& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
-  // The umask can only be read by setting it; the program changes it nowhere else.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-void syncFolder(const fs::path& folder) {
-  // Makes the rename itself durable; a folder that cannot be opened or synced changes nothing.
-  const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
 }  // namespace
 
 Lines splitLines(std::string_view bytes) {
@@ -125,37 +87,6 @@ Lines readListFile(std::string_view programPath) {
   if (!readAll(fd.get(), static_cast<std::size_t>(info.st_size), bytes))
     throw cannotOpenFile(programPath);
   return splitLines(bytes);
-}
-
-void writeListFile(std::string_view programPath, const Lines& lines) {
-  const fs::path target = resolvePath(programPath);
-  std::string temporaryName =
-      (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
-  Descriptor fd(::mkstemp(temporaryName.data()));
-  if (fd.get() < 0) throw cannotCreateFile(programPath);
-
-  const std::string bytes = joinLines(lines);
-  const bool written = ::fchmod(fd.get(), permissionsFor(target)) == 0 &&
-                       writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
-                       ::rename(temporaryName.c_str(), target.c_str()) == 0;
-  if (!written) {
-    ::unlink(temporaryName.c_str());
-    throw cannotCreateFile(programPath);
-  }
-  syncFolder(target.parent_path());
-}
-
-FileLock::FileLock(std::string_view programPath) {
-  const fs::path target = resolvePath(programPath);
-  const fs::path lockPath = target.parent_path() / ("." + target.filename().string() + ".lock");
-  descriptor_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) return;
-  while (::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
-  }
-}
-
-FileLock::~FileLock() {
-  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace base
