@@ -22,6 +22,15 @@ void syncControl(QWidget& widget, const toolkit::Control& control, int hintDurat
 
 // ---- dialogue view
 
+QString shownDialogueLine(const std::string& cp1251) {
+  if (cp1251.size() <= kLongestShownLine) return toQt(cp1251);
+  // cp1251 has one byte a character, so the cut falls between characters.
+  return toQt(cp1251.substr(0, kLongestShownLine)) +
+         QString::fromUtf8("… (показаны первые %1 знаков из %2)")
+             .arg(kLongestShownLine)
+             .arg(cp1251.size());
+}
+
 RichViewWidget::RichViewWidget(QWidget* parent, toolkit::RichView& model)
     : model_(model), edit_(new QTextEdit(parent)) {
   edit_->setReadOnly(true);
@@ -49,7 +58,7 @@ void RichViewWidget::appendFrom(std::size_t first) {
     } else {
       cursor.insertBlock(block);
     }
-    cursor.insertText(toQt(lines[i].text), chars);
+    cursor.insertText(shownDialogueLine(lines[i].text), chars);
   }
   shown_ = lines.size();
   edit_->moveCursor(QTextCursor::End);
