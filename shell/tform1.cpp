@@ -1,6 +1,8 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "base/list_file.h"
+#include "engine/leftover_files.h"
 #include "shell/base_statistics.h"
 #include "shell/command_state.h"
 #include "shell/dialogue_header.h"
@@ -222,6 +224,10 @@ void TForm1::FormCreate() {
   application.setHintPause(1);
   application.setHintHidePause(0);
   application.setHintColor(15780518);
+  // What a copy killed during a write left beside the rewritten files goes before anything reads.
+  engine::removeLeftoverTemporaryFiles();
+  base::removeStaleTemporaryFiles("Data base\\AI\\Log.dat");
+  base::removeStaleTemporaryFiles(Settings::kPath);
   startUp_->FormCreate();
   // Speed Word's application-wide key hook is installed last, here, once that feature exists; a
   // failure above leaves the run without it.
