@@ -10,7 +10,7 @@ namespace base {
 
 using Lines = std::vector<std::string>;
 
-/// The lines of a text by the reading rule above.
+/// The lines of a text by the reading rule above. (text_buffer.h reads without a string per line.)
 Lines splitLines(std::string_view bytes);
 
 /// The lines of the file; throws cannotOpenFile(programPath) when it cannot be opened or read.
@@ -21,6 +21,10 @@ Lines readListFile(std::string_view programPath);
 /// reader sees the old content or the new, never half. On any failure the old file is left byte
 /// for byte as it was, the temporary file is removed, and cannotCreateFile(programPath) is thrown.
 void writeListFile(std::string_view programPath, const Lines& lines);
+
+/// The same atomic replacement for a text already joined (every line followed by CR LF): the
+/// bytes are written as they are, in one call.
+void writeListText(std::string_view programPath, std::string_view bytes);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file
