@@ -24,7 +24,7 @@ void Learning::learn(const TurnValues& turn, const FallbackReply& fallback, Word
 
 bool Learning::learnGeneralReply(const FallbackReply& fallback) {
   const std::string& phrase = state_.UserPhrase;
-  const auto& known = fallback.sourceLines;
+  const auto& known = fallback.sourceText.lines();
   if (std::find(known.begin(), known.end(), phrase) != known.end()) return true;
   if (fallback.reply.empty()) return false;
   const bool question = fallback.reply.find('?') != std::string::npos;
@@ -37,24 +37,19 @@ void Learning::learnKey(const TurnValues& turn, WordsFile& words) {
   const bool associate = turn.TurnDraw != 1 && !state_.LastCpuPhrase.empty();
   const std::string previousKey = associate ? keyForm(state_.LastCpuPhrase) : std::string();
 
-  // One pass answers both questions: is K known, and which line first has the previous reply's
-  // key. The key line added for K can only be that line when the two keys are equal, since no
-  // earlier line has key K.
-  const base::Lines& lines = words.lines();
-  std::optional<std::size_t> previousLine;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (learnedKeyEquals(lines[i], key)) return;
-    if (associate && !previousLine && learnedKeyEquals(lines[i], previousKey)) previousLine = i;
-  }
+  // One lookup answers both questions: is K known, and which line first has the previous
+  // reply's key. The key line added for K can only be that line when the two keys are equal,
+  // since no earlier line has key K.
+  const WordsFile::KeyLookup found =
+      words.findKeys(key, associate ? std::optional<std::string_view>(previousKey) : std::nullopt);
+  if (found.keyKnown) return;
 
-  base::Lines& changed = words.change();
-  changed.push_back(key + "^");
+  words.append(key + "^");
   if (!associate) return;
-  if (!previousLine && previousKey == key) previousLine = changed.size() - 1;
+  std::optional<std::size_t> previousLine = found.previousLine;
+  if (!previousLine && previousKey == key) previousLine = words.lines().size() - 1;
   if (!previousLine) return;
-  std::string moved = std::move(changed[*previousLine]);
-  changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(*previousLine));
-  changed.push_back(std::move(moved) + state_.UserPhrase + ";");
+  words.moveToEnd(*previousLine, state_.UserPhrase + ";");
 }
 
 }  // namespace engine

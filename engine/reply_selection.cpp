@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/words_file.h"
-
 namespace engine {
 
 namespace {
@@ -15,7 +13,7 @@ bool answers(const KeyLine& line) { return line.wellFormed(); }
 
 }  // namespace
 
-BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+BranchScanResult branchScan(const base::LineViews& lines, std::size_t after, std::size_t depth,
                             const PreparedPhrase& phrase) {
   std::size_t i = after + 1;
   for (; i < lines.size() && !lines[i].empty() && lines[i].front() == '_'; ++i) {
@@ -26,7 +24,7 @@ BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::si
   return {std::nullopt, i};
 }
 
-std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
+std::optional<std::size_t> mainScans(const base::LineViews& lines, const PreparedPhrase& phrase) {
   std::optional<std::size_t> foundByWords;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const KeyLine line(lines[i]);
@@ -36,6 +34,15 @@ std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhr
     if (!foundByWords && keyWordsFound(key, phrase) && answers(line)) foundByWords = i;
   }
   return foundByWords;
+}
+
+BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+                            const PreparedPhrase& phrase) {
+  return branchScan(base::LineViews(lines.begin(), lines.end()), after, depth, phrase);
+}
+
+std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
+  return mainScans(base::LineViews(lines.begin(), lines.end()), phrase);
 }
 
 bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
@@ -57,13 +64,13 @@ bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
 void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   if (repeats_.answerLongPhrase(random_.uniform(1, 6))) return;
 
-  WordsFile words;
-  const base::Lines& lines = words.lines();
+  WordsFile words(cache_);
+  const base::LineViews& lines = words.lines();
   if (state_.BranchDepth >= 1) {
     if (answerFromBranch(turn, phrase, lines)) return;
     state_.BranchDepth = 0;
   }
-  if (answerFromMainLine(turn, mainScans(lines, phrase), lines)) return;
+  if (answerFromMainLine(turn, words.mainScans(phrase), lines)) return;
 
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
@@ -73,7 +80,7 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
 }
 
 bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
-                                      const base::Lines& lines) {
+                                      const base::LineViews& lines) {
   turn.RemarkEligible = false;
   // BranchLine is only ever set to a line of the file; a negative one names no block.
   const std::size_t after =
@@ -88,7 +95,7 @@ bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& ph
 }
 
 bool ReplySelection::answerFromMainLine(TurnValues& turn, std::optional<std::size_t> index,
-                                        const base::Lines& lines) {
+                                        const base::LineViews& lines) {
   if (!index) return false;
   const KeyLine line(lines[*index]);
   takeAlternative(line);
