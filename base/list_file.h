@@ -10,7 +10,7 @@ namespace base {
 
 using Lines = std::vector<std::string>;
 
-/// The lines of a text by the reading rule above.
+/// The lines of a text by the reading rule above. (text_buffer.h reads without a string per line.)
 Lines splitLines(std::string_view bytes);
 
 /// The lines of the file; throws cannotOpenFile(programPath) when it cannot be opened or read.
@@ -27,6 +27,10 @@ Lines readListFile(std::string_view programPath);
 /// that holds a NUL byte is refused with fileHoldsNul(programPath), since reading stopped at
 /// that byte and the rewrite would lose everything after it.
 void writeListFile(std::string_view programPath, const Lines& lines);
+
+/// The same atomic replacement, with the same checks and errors, for a text already joined
+/// (every line followed by CR LF): the bytes are written as they are, in one call.
+void writeListText(std::string_view programPath, std::string_view bytes);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file

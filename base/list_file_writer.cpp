@@ -150,6 +150,10 @@ void removeTemporariesOf(const fs::path& target) {
 }  // namespace
 
 void writeListFile(std::string_view programPath, const Lines& lines) {
+  writeListText(programPath, joinLines(lines));
+}
+
+void writeListText(std::string_view programPath, std::string_view bytes) {
   const fs::path target = followLinks(resolvePath(programPath));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -162,7 +166,6 @@ void writeListFile(std::string_view programPath, const Lines& lines) {
   Descriptor fd(::mkstemp(temporaryName.data()));
   if (fd.get() < 0) throw cannotCreateFile(programPath);
 
-  const std::string bytes = joinLines(lines);
   const bool written = ::fchmod(fd.get(), permissionsFor(exists ? &old : nullptr)) == 0 &&
                        writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
                        ::rename(temporaryName.c_str(), target.c_str()) == 0;

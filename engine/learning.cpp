@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/text_buffer.h"
 #include "engine/key_line.h"
 #include "engine/knowledge_files.h"
 #include "engine/phrase_normaliser.h"
@@ -20,17 +21,18 @@ constexpr std::size_t kShortestLesson = 5;
 class PendingAppend {
  public:
   PendingAppend(std::string_view path, std::string line)
-      : path_(path), lock_(path), lines_(base::readListFile(path)), line_(std::move(line)) {}
+      : path_(path), lock_(path), text_(base::readTextFile(path)), line_(std::move(line)) {}
 
   void write() {
-    lines_.push_back(std::move(line_));
-    base::writeListFile(path_, lines_);
+    base::LineViews lines = text_.lines();
+    lines.push_back(line_);
+    base::writeLineViews(path_, lines);
   }
 
  private:
   std::string_view path_;
   base::FileLock lock_;
-  base::Lines lines_;
+  base::TextBuffer text_;
   std::string line_;
 };
 
@@ -56,7 +58,7 @@ void Learning::learn(const TurnValues& turn, const FallbackReply& fallback, Word
 
 Learning::GeneralReply Learning::decideGeneralReply(const FallbackReply& fallback) const {
   const std::string& phrase = state_.UserPhrase;
-  const auto& known = fallback.sourceLines;
+  const auto& known = fallback.sourceText.lines();
   if (std::find(known.begin(), known.end(), phrase) != known.end()) return {};
   if (fallback.reply.empty()) return {.stop = true, .target = std::nullopt};
   const bool question = fallback.reply.find('?') != std::string::npos;
@@ -68,24 +70,19 @@ void Learning::learnKey(const TurnValues& turn, WordsFile& words) {
   const bool associate = turn.TurnDraw != 1 && !state_.LastCpuPhrase.empty();
   const std::string previousKey = associate ? keyForm(state_.LastCpuPhrase) : std::string();
 
-  // One pass answers both questions: is K known, and which line first has the previous reply's
-  // key. The key line added for K can only be that line when the two keys are equal, since no
-  // earlier line has key K.
-  const base::Lines& lines = words.lines();
-  std::optional<std::size_t> previousLine;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (learnedKeyEquals(lines[i], key)) return;
-    if (associate && !previousLine && learnedKeyEquals(lines[i], previousKey)) previousLine = i;
-  }
+  // One lookup answers both questions: is K known, and which line first has the previous
+  // reply's key. The key line added for K can only be that line when the two keys are equal,
+  // since no earlier line has key K.
+  const WordsFile::KeyLookup found =
+      words.findKeys(key, associate ? std::optional<std::string_view>(previousKey) : std::nullopt);
+  if (found.keyKnown) return;
 
-  base::Lines& changed = words.change();
-  changed.push_back(key + "^");
+  words.append(key + "^");
   if (!associate) return;
-  if (!previousLine && previousKey == key) previousLine = changed.size() - 1;
+  std::optional<std::size_t> previousLine = found.previousLine;
+  if (!previousLine && previousKey == key) previousLine = words.lines().size() - 1;
   if (!previousLine) return;
-  std::string moved = std::move(changed[*previousLine]);
-  changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(*previousLine));
-  changed.push_back(std::move(moved) + state_.UserPhrase + ";");
+  words.moveToEnd(*previousLine, state_.UserPhrase + ";");
 }
 
 }  // namespace engine

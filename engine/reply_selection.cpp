@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/words_file.h"
-
 namespace engine {
 
 namespace {
@@ -15,7 +13,7 @@ bool answers(const KeyLine& line) { return line.wellFormed(); }
 
 }  // namespace
 
-BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+BranchScanResult branchScan(const base::LineViews& lines, std::size_t after, std::size_t depth,
                             const PreparedPhrase& phrase) {
   std::size_t i = after + 1;
   for (; i < lines.size() && !lines[i].empty() && lines[i].front() == '_'; ++i) {
@@ -26,7 +24,7 @@ BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::si
   return {std::nullopt, i};
 }
 
-std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
+std::optional<std::size_t> mainScans(const base::LineViews& lines, const PreparedPhrase& phrase) {
   std::optional<std::size_t> foundByWords;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const KeyLine line(lines[i]);
@@ -36,6 +34,15 @@ std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhr
     if (!foundByWords && keyWordsFound(key, phrase) && answers(line)) foundByWords = i;
   }
   return foundByWords;
+}
+
+BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+                            const PreparedPhrase& phrase) {
+  return branchScan(base::LineViews(lines.begin(), lines.end()), after, depth, phrase);
+}
+
+std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
+  return mainScans(base::LineViews(lines.begin(), lines.end()), phrase);
 }
 
 bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
@@ -60,13 +67,13 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   // The branch scan moves BranchLine on to the first line it examines before Words.Dat is read,
   // so a turn whose read fails leaves the branch where a finished scan would have started.
   const std::optional<std::size_t> branchStart = moveBranchLineOn();
-  WordsFile words;
-  const base::Lines& lines = words.lines();
+  WordsFile words(cache_);
+  const base::LineViews& lines = words.lines();
   if (state_.BranchDepth >= 1) {
     if (answerFromBranch(turn, phrase, lines, branchStart)) return;
     state_.BranchDepth = 0;
   }
-  if (answerFromMainLine(turn, mainScans(lines, phrase), lines)) return;
+  if (answerFromMainLine(turn, words.mainScans(phrase), lines)) return;
 
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
@@ -85,7 +92,7 @@ std::optional<std::size_t> ReplySelection::moveBranchLineOn() {
 }
 
 bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
-                                      const base::Lines& lines,
+                                      const base::LineViews& lines,
                                       std::optional<std::size_t> previousLine) {
   turn.RemarkEligible = false;
   const std::size_t after = previousLine ? *previousLine : lines.size();
@@ -99,7 +106,7 @@ bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& ph
 }
 
 bool ReplySelection::answerFromMainLine(TurnValues& turn, std::optional<std::size_t> index,
-                                        const base::Lines& lines) {
+                                        const base::LineViews& lines) {
   if (!index) return false;
   const KeyLine line(lines[*index]);
   takeAlternative(line);
