@@ -20,6 +20,7 @@ class MainScan {
 
   /// Looks at line i; true when its whole key answers, which ends the scan.
   bool foundWhole(std::size_t i, std::string_view text) {
+    if (!mayAnswer(text)) return false;
     const KeyLine line(text);
     if (!line.hasAlternatives()) return false;
     const std::string_view key = line.scanKey();
@@ -33,6 +34,20 @@ class MainScan {
   std::optional<MainScanHit> result() const { return found_ ? found_ : foundByWords_; }
 
  private:
+  // A first look that refuses almost every line of a large file: neither its whole key nor its
+  // first key word can be found when the phrase cannot hold their first characters.
+  bool mayAnswer(std::string_view text) const {
+    if (text.size() < 2) return false;
+    const std::size_t caret = text.find('^', 1);
+    if (caret == std::string_view::npos) return false;
+    const std::string_view key = text.substr(0, caret);
+    if (phrase_.mayHold(key)) return true;
+    const std::size_t wordStart = key.find_first_not_of(' ');
+    if (wordStart == std::string_view::npos) return false;
+    const std::string_view word = key.substr(wordStart);
+    return phrase_.mayHold(word.substr(0, word.find(' ')));
+  }
+
   const PreparedPhrase& phrase_;
   std::optional<MainScanHit> found_;
   std::optional<MainScanHit> foundByWords_;
