@@ -121,6 +121,13 @@ TextBuffer readTextFile(std::string_view programPath) {
   return buffer;
 }
 
+void probeListFile(std::string_view programPath) {
+  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw cannotOpenFile(programPath);
+}
+
 LineViews lineViews(std::string_view bytes) { return splitText(bytes, nullptr, nullptr); }
 
 std::size_t countLines(std::string_view bytes) {

@@ -93,6 +93,10 @@ class TextBuffer {
 /// cannotOpenFile(programPath) when it cannot be opened or read or is not a regular file.
 TextBuffer readTextFile(std::string_view programPath);
 
+/// Checks that the file can be opened for reading and is a regular file, without reading it;
+/// throws cannotOpenFile(programPath) otherwise.
+void probeListFile(std::string_view programPath);
+
 /// The lines of the bytes by the reading rule, as views into them (the text stops at a NUL).
 LineViews lineViews(std::string_view bytes);
 
