@@ -8,12 +8,9 @@
 #include <cstring>
 
 #include "base/errors.h"
+#include "base/line_scan.h"
 #include "base/list_file.h"
 #include "base/paths.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace base {
 
@@ -45,61 +42,20 @@ class Descriptor {
   int fd_;
 };
 
-// Calls onBreak(position, isCrLf) for every line break of the text in order; a CR LF pair is one
-// break at the CR. The break bytes are found sixteen at a time where the processor allows.
-template <typename OnBreak>
-void forEachBreak(std::string_view text, OnBreak onBreak) {
-  const char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t skipTo = 0;  // a LF at a position below this one belongs to a CR LF already seen
-  auto at = [&](std::size_t i) {
-    if (i < skipTo) return;
-    const bool crLf = data[i] == '\r' && i + 1 < size && data[i + 1] == '\n';
-    skipTo = i + (crLf ? 2 : 1);
-    onBreak(i, crLf);
-  };
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i lineFeed = _mm_set1_epi8('\n');
-  const __m128i carriageReturn = _mm_set1_epi8('\r');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, lineFeed), _mm_cmpeq_epi8(chunk, carriageReturn))));
-    while (mask != 0) {
-      at(i + static_cast<std::size_t>(__builtin_ctz(mask)));
-      mask &= mask - 1;
-    }
-  }
-#endif
-  for (; i < size; ++i)
-    if (data[i] == '\n' || data[i] == '\r') at(i);
-}
-
-std::string_view upToNul(std::string_view bytes) {
-  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
-    return bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data()));
-  return bytes;
-}
-
-// The lines of a text without NUL; `canonical` tells whether every break is CR LF and the text
-// ends with one (or is empty).
-LineViews splitText(std::string_view text, bool* canonical) {
+// The lines of the bytes; `canonical` tells whether every line ends with CR LF and nothing
+// follows the last one (the NUL byte included); `textSize` where the text ends.
+LineViews splitText(std::string_view bytes, bool* canonical, std::size_t* textSize) {
   LineViews lines;
   // A guess from the size saves most regrowing on large files; short lines only regrow.
-  lines.reserve(text.size() / 32 + 4);
-  std::size_t start = 0;
+  lines.reserve(bytes.size() / 32 + 4);
   bool allCrLf = true;
-  forEachBreak(text, [&](std::size_t at, bool crLf) {
-    lines.emplace_back(text.data() + start, at - start);
-    allCrLf = allCrLf && crLf;
-    start = at + (crLf ? 2 : 1);
+  const std::size_t size = forEachLine(bytes, [&](std::string_view line, LineEnd end) {
+    lines.push_back(line);
+    allCrLf = allCrLf && end == LineEnd::CrLf;
+    return true;
   });
-  if (start < text.size()) {
-    lines.emplace_back(text.data() + start, text.size() - start);
-    allCrLf = false;
-  }
-  if (canonical != nullptr) *canonical = allCrLf;
+  if (canonical != nullptr) *canonical = allCrLf && size == bytes.size();
+  if (textSize != nullptr) *textSize = size;
   return lines;
 }
 
@@ -111,11 +67,15 @@ FileIdentity fileIdentity(std::string_view programPath) {
   return identityOf(info);
 }
 
-void TextBuffer::split() {
-  const std::string_view text = upToNul({bytes_.get(), fileSize_});
-  textSize_ = text.size();
-  lines_ = splitText(text, &canonical_);
-  canonical_ = canonical_ && !endedAtNul();
+void TextBuffer::split() const {
+  if (split_) return;
+  lines_ = splitText(bytes(), &canonical_, &textSize_);
+  split_ = true;
+}
+
+LineViews TextBuffer::takeLines() {
+  split();
+  return std::move(lines_);
 }
 
 TextBuffer TextBuffer::fromBytes(std::string_view bytes) {
@@ -124,17 +84,10 @@ TextBuffer TextBuffer::fromBytes(std::string_view bytes) {
   std::memcpy(buffer.bytes_.get(), bytes.data(), bytes.size());
   buffer.fileSize_ = bytes.size();
   buffer.identity_.size = static_cast<std::int64_t>(bytes.size());
-  buffer.split();
   return buffer;
 }
 
 TextBuffer readTextFile(std::string_view programPath) {
-  TextBuffer buffer = TextBuffer::readBytes(programPath);
-  buffer.split();
-  return buffer;
-}
-
-TextBuffer TextBuffer::readBytes(std::string_view programPath) {
   const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -165,27 +118,30 @@ TextBuffer TextBuffer::readBytes(std::string_view programPath) {
     struct stat after {};
     if (::fstat(fd.get(), &after) == 0) buffer.identity_ = identityOf(after);
   }
-  buffer.textSize_ = filled;
   return buffer;
 }
 
-LineViews lineViews(std::string_view bytes) { return splitText(upToNul(bytes), nullptr); }
+void probeListFile(std::string_view programPath) {
+  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw cannotOpenFile(programPath);
+}
+
+LineViews lineViews(std::string_view bytes) { return splitText(bytes, nullptr, nullptr); }
 
 std::size_t countLines(std::string_view bytes) {
-  const std::string_view text = upToNul(bytes);
   std::size_t count = 0;
-  std::size_t start = 0;
-  forEachBreak(text, [&](std::size_t at, bool crLf) {
+  forEachLine(bytes, [&count](std::string_view, LineEnd) {
     ++count;
-    start = at + (crLf ? 2 : 1);
+    return true;
   });
-  return count + (start < text.size() ? 1 : 0);
+  return count;
 }
 
 std::size_t countFileLines(std::string_view programPath) {
   // The bytes are counted where they lie: no line is made.
-  const TextBuffer buffer = TextBuffer::readBytes(programPath);
-  return countLines({buffer.bytes_.get(), buffer.fileSize_});
+  return countLines(readTextFile(programPath).bytes());
 }
 
 namespace {

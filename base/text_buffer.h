@@ -39,43 +39,63 @@ class TextBuffer {
   TextBuffer& operator=(TextBuffer&&) noexcept = default;
 
   /// The lines by the reading rule, views into this buffer (valid while it lives, and moves
-  /// with it).
-  const LineViews& lines() const { return lines_; }
+  /// with it). The bytes are split on the first call of this or of the three below.
+  const LineViews& lines() const {
+    split();
+    return lines_;
+  }
+  /// The lines, taken out of the buffer (lines() is empty afterwards); the views stay valid
+  /// while the buffer lives.
+  LineViews takeLines();
+  /// Every byte of the file, the NUL byte and what follows it included.
+  std::string_view bytes() const { return {bytes_.get(), fileSize_}; }
   /// The text the lines come from: the bytes up to the first NUL byte.
-  std::string_view text() const { return {bytes_.get(), textSize_}; }
+  std::string_view text() const {
+    split();
+    return {bytes_.get(), textSize_};
+  }
   /// How many bytes the file really had when it was read, the NUL byte and what follows it
   /// included.
   std::size_t fileSize() const { return fileSize_; }
   /// The text ended at a NUL byte before the end of the file: the lines hold fewer bytes than
   /// the file, and whatever follows the NUL is not part of them.
-  bool endedAtNul() const { return textSize_ < fileSize_; }
+  bool endedAtNul() const {
+    split();
+    return textSize_ < fileSize_;
+  }
   /// The identity of the file that was read (from the descriptor the bytes came from).
   const FileIdentity& identity() const { return identity_; }
   /// Every line ends with CR LF in the file, nothing follows the last one and there is no NUL:
   /// writing the lines back would give the same bytes.
-  bool canonical() const { return canonical_; }
+  bool canonical() const {
+    split();
+    return canonical_;
+  }
 
   /// The buffer over bytes already in memory (copied), as if read from a file of that content.
   static TextBuffer fromBytes(std::string_view bytes);
 
  private:
   friend TextBuffer readTextFile(std::string_view programPath);
-  friend std::size_t countFileLines(std::string_view programPath);
-  /// The file's bytes and identity, not yet split into lines.
-  static TextBuffer readBytes(std::string_view programPath);
-  void split();
+  void split() const;
 
   std::unique_ptr<char[]> bytes_;
-  std::size_t textSize_ = 0;
   std::size_t fileSize_ = 0;
-  LineViews lines_;
   FileIdentity identity_;
-  bool canonical_ = true;
+  // Filled by split().
+  mutable bool split_ = false;
+  mutable std::size_t textSize_ = 0;
+  mutable LineViews lines_;
+  mutable bool canonical_ = true;
 };
 
-/// Reads the file whole; throws cannotOpenFile(programPath) when it cannot be opened or read or
-/// is not a regular file.
+/// Reads the file whole (its lines are made when first asked for); throws
+/// cannotOpenFile(programPath) when it cannot be opened or read or is not a regular file.
 TextBuffer readTextFile(std::string_view programPath);
+
+/// Checks that the file can be opened for reading and is a regular file, without reading it;
+/// throws cannotOpenFile(programPath) otherwise.
+void probeListFile(std::string_view programPath);
 
 /// The lines of the bytes by the reading rule, as views into them (the text stops at a NUL).
 LineViews lineViews(std::string_view bytes);

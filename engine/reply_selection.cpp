@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/line_scan.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,46 @@ namespace {
 // A line that could answer at all: it has alternatives and follows the syntax. The syntax check
 // runs only on a line whose key was found, so a scan reads little of each line.
 bool answers(const KeyLine& line) { return line.wellFormed(); }
+
+// Both main scans, fed one line at a time in file order.
+class MainScan {
+ public:
+  explicit MainScan(const PreparedPhrase& phrase) : phrase_(phrase) {}
+
+  /// Looks at line i; true when its whole key answers, which ends the scan.
+  bool foundWhole(std::size_t i, std::string_view text) {
+    if (!mayAnswer(text)) return false;
+    const KeyLine line(text);
+    if (!line.hasAlternatives()) return false;
+    const std::string_view key = line.scanKey();
+    if (phrase_.find(key) && answers(line)) {
+      found_ = {i, text};
+      return true;
+    }
+    if (!foundByWords_ && keyWordsFound(key, phrase_) && answers(line)) foundByWords_ = {i, text};
+    return false;
+  }
+  std::optional<MainScanHit> result() const { return found_ ? found_ : foundByWords_; }
+
+ private:
+  // A first look that refuses almost every line of a large file: neither its whole key nor its
+  // first key word can be found when the phrase cannot hold their first characters.
+  bool mayAnswer(std::string_view text) const {
+    if (text.size() < 2) return false;
+    const std::size_t caret = text.find('^', 1);
+    if (caret == std::string_view::npos) return false;
+    const std::string_view key = text.substr(0, caret);
+    if (phrase_.mayHold(key)) return true;
+    const std::size_t wordStart = key.find_first_not_of(' ');
+    if (wordStart == std::string_view::npos) return false;
+    const std::string_view word = key.substr(wordStart);
+    return phrase_.mayHold(word.substr(0, word.find(' ')));
+  }
+
+  const PreparedPhrase& phrase_;
+  std::optional<MainScanHit> found_;
+  std::optional<MainScanHit> foundByWords_;
+};
 
 }  // namespace
 
@@ -25,15 +67,19 @@ BranchScanResult branchScan(const base::LineViews& lines, std::size_t after, std
 }
 
 std::optional<std::size_t> mainScans(const base::LineViews& lines, const PreparedPhrase& phrase) {
-  std::optional<std::size_t> foundByWords;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const KeyLine line(lines[i]);
-    if (!line.hasAlternatives()) continue;
-    const std::string_view key = line.scanKey();
-    if (phrase.find(key) && answers(line)) return i;
-    if (!foundByWords && keyWordsFound(key, phrase) && answers(line)) foundByWords = i;
+  MainScan scan(phrase);
+  for (std::size_t i = 0; i < lines.size() && !scan.foundWhole(i, lines[i]); ++i) {
   }
-  return foundByWords;
+  const auto hit = scan.result();
+  return hit ? std::optional<std::size_t>(hit->index) : std::nullopt;
+}
+
+std::optional<MainScanHit> mainScansOverText(std::string_view bytes, const PreparedPhrase& phrase) {
+  MainScan scan(phrase);
+  std::size_t i = 0;
+  base::forEachLine(
+      bytes, [&](std::string_view line, base::LineEnd) { return !scan.foundWhole(i++, line); });
+  return scan.result();
 }
 
 BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
@@ -68,12 +114,11 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   // so a turn whose read fails leaves the branch where a finished scan would have started.
   const std::optional<std::size_t> branchStart = moveBranchLineOn();
   WordsFile words(cache_);
-  const base::LineViews& lines = words.lines();
   if (state_.BranchDepth >= 1) {
-    if (answerFromBranch(turn, phrase, lines, branchStart)) return;
+    if (answerFromBranch(turn, phrase, words.lines(), branchStart)) return;
     state_.BranchDepth = 0;
   }
-  if (answerFromMainLine(turn, words.mainScans(phrase), lines)) return;
+  if (answerFromMainLine(turn, words, words.mainScans(phrase))) return;
 
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
@@ -105,10 +150,10 @@ bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& ph
   return true;
 }
 
-bool ReplySelection::answerFromMainLine(TurnValues& turn, std::optional<std::size_t> index,
-                                        const base::LineViews& lines) {
+bool ReplySelection::answerFromMainLine(TurnValues& turn, WordsFile& words,
+                                        std::optional<std::size_t> index) {
   if (!index) return false;
-  const KeyLine line(lines[*index]);
+  const KeyLine line(words.line(*index));
   takeAlternative(line);
   state_.BranchDepth += 1;
   state_.BranchLine = static_cast<int>(*index);

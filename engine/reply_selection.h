@@ -50,8 +50,7 @@ class ReplySelection {
   /// The branch scan after `previousLine` (nothing: no block, the scan ends at once).
   bool answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
                         const base::LineViews& lines, std::optional<std::size_t> previousLine);
-  bool answerFromMainLine(TurnValues& turn, std::optional<std::size_t> line,
-                          const base::LineViews& lines);
+  bool answerFromMainLine(TurnValues& turn, WordsFile& words, std::optional<std::size_t> line);
   void takeAlternative(const KeyLine& line);
 
   ConversationState& state_;
@@ -76,6 +75,13 @@ BranchScanResult branchScan(const base::LineViews& lines, std::size_t after, std
 /// when no whole key is found, the first line whose key words are found. The same answer as a
 /// scan by whole keys followed by a scan by key words, with each line read once.
 std::optional<std::size_t> mainScans(const base::LineViews& lines, const PreparedPhrase& phrase);
+/// The main scans straight over the bytes of the file, each line looked at as the reading rule
+/// finds it (no list of lines is made): the answering line's index and text.
+struct MainScanHit {
+  std::size_t index = 0;
+  std::string_view line;
+};
+std::optional<MainScanHit> mainScansOverText(std::string_view bytes, const PreparedPhrase& phrase);
 /// The same scans over lines held as strings.
 BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
                             const PreparedPhrase& phrase);

@@ -36,6 +36,7 @@ void WordsCache::forget() {
   identity_ = {};
   index_.reset();
   lines_.clear();
+  split_ = false;
   made_.clear();
   buffer_ = {};
 }
@@ -43,7 +44,7 @@ void WordsCache::forget() {
 WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   if (cache_.enabled_ && cache_.trusted_ && base::fileIdentity(files::kWords) == cache_.identity_) {
     // Unchanged since the last turn: the second turn on it builds the index.
-    if (!cache_.index_) cache_.index_ = std::make_unique<WordsIndex>(cache_.lines_);
+    if (!cache_.index_) cache_.index_ = std::make_unique<WordsIndex>(lines());
     return;
   }
   const std::int64_t takenNs = nowNs();
@@ -52,25 +53,41 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   cache_.forget();
   cache_.identity_ = buffer.identity();
   cache_.buffer_ = std::move(buffer);
-  cache_.lines_ = cache_.buffer_.lines();
   cache_.trusted_ =
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
 }
 
-std::optional<std::size_t> WordsFile::mainScans(const PreparedPhrase& phrase) const {
+const base::LineViews& WordsFile::lines() {
+  if (!cache_.split_) {
+    cache_.lines_ = cache_.buffer_.takeLines();
+    cache_.split_ = true;
+  }
+  return cache_.lines_;
+}
+
+std::string_view WordsFile::line(std::size_t i) {
+  if (!cache_.split_ && found_ && found_->first == i) return found_->second;
+  return lines()[i];
+}
+
+std::optional<std::size_t> WordsFile::mainScans(const PreparedPhrase& phrase) {
   if (cache_.index_) return cache_.index_->mainScans(phrase);
-  return engine::mainScans(cache_.lines_, phrase);
+  if (cache_.split_) return engine::mainScans(cache_.lines_, phrase);
+  const auto hit = mainScansOverText(cache_.buffer_.bytes(), phrase);
+  if (!hit) return std::nullopt;
+  found_.emplace(hit->index, hit->line);
+  return hit->index;
 }
 
 WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
-                                         std::optional<std::string_view> previousKey) const {
+                                         std::optional<std::string_view> previousKey) {
   KeyLookup found;
   if (cache_.index_ && !key.empty() && (!previousKey || !previousKey->empty())) {
     found.keyKnown = cache_.index_->firstLineWithKey(key).has_value();
     if (previousKey) found.previousLine = cache_.index_->firstLineWithKey(*previousKey);
     return found;
   }
-  const base::LineViews& lines = cache_.lines_;
+  const base::LineViews& lines = this->lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (learnedKeyEquals(lines[i], key)) {
       found.keyKnown = true;
@@ -84,6 +101,7 @@ WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
 
 void WordsFile::append(std::string line) {
   // Until the lines are written, they are not the file's.
+  lines();
   changed_ = true;
   cache_.trusted_ = false;
   const std::string_view text = cache_.made_.emplace_back(std::move(line));
@@ -92,6 +110,7 @@ void WordsFile::append(std::string line) {
 }
 
 void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
+  lines();
   changed_ = true;
   cache_.trusted_ = false;
   std::string moved(cache_.lines_[index]);
@@ -104,7 +123,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
 
 void WordsFile::commit() {
   if (!changed_) return;
-  base::writeLineViews(files::kWords, cache_.lines_);
+  base::writeLineViews(files::kWords, lines());
   changed_ = false;
   if (!cache_.enabled_) return;
   // Still under the lock: the file now holds exactly these lines, in a new inode that other

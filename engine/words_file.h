@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/list_file.h"
 #include "base/text_buffer.h"
@@ -55,6 +56,7 @@ class WordsCache {
   base::TextBuffer buffer_;
   std::deque<std::string> made_;  // lines learning made, which the views below may point into
   base::LineViews lines_;
+  bool split_ = false;  // lines_ holds the lines of buffer_
   std::unique_ptr<WordsIndex> index_;
 };
 
@@ -64,17 +66,21 @@ class WordsFile {
   /// throws cannotOpenFile("Data base\AI\Words.Dat").
   explicit WordsFile(WordsCache& cache);
 
-  const base::LineViews& lines() const { return cache_.lines_; }
+  /// The lines; the bytes are split into them on the first call of a turn that reads.
+  const base::LineViews& lines();
+  /// Line i: the same as lines()[i], without splitting the bytes for the line mainScans found.
+  std::string_view line(std::size_t i);
 
-  /// The two main scans (mainScans in reply_selection.h), by the index when there is one.
-  std::optional<std::size_t> mainScans(const PreparedPhrase& phrase) const;
+  /// The two main scans (mainScans in reply_selection.h): by the index when there is one,
+  /// straight over the bytes when the lines were not made yet.
+  std::optional<std::size_t> mainScans(const PreparedPhrase& phrase);
   /// Learning's lookup in one pass: whether a line's text before its first "^" is `key`, and the
   /// first line where it is `previousKey` (when one is given).
   struct KeyLookup {
     bool keyKnown = false;
     std::optional<std::size_t> previousLine;
   };
-  KeyLookup findKeys(std::string_view key, std::optional<std::string_view> previousKey) const;
+  KeyLookup findKeys(std::string_view key, std::optional<std::string_view> previousKey);
 
   /// Adds a line at the end.
   void append(std::string line);
@@ -88,6 +94,7 @@ class WordsFile {
   base::FileLock lock_;
   WordsCache& cache_;
   bool changed_ = false;
+  std::optional<std::pair<std::size_t, std::string_view>> found_;  // mainScans' line
 };
 
 }  // namespace engine

@@ -200,6 +200,7 @@ void TForm1::buildMenus() {
 
 void TForm1::wireEvents() {
   T1.onTimer = [this] { commandState_->T1Timer(); };
+  T1.setPolling(true);  // it only mirrors the input, the log and the menu into the commands
   Talk.onClick = [this] { TalkClick(); };
   Speak.onClick = [this] { SpeakClick(); };
   T2.onTimer = [this] { engine_->T2Timer(); };

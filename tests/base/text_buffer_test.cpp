@@ -55,8 +55,8 @@ std::vector<std::string> randomTexts() {
   };
   const std::string alphabet = std::string("ab\r\n\xff", 5);
   std::vector<std::string> texts;
-  for (int length = 0; length < 70; ++length) {
-    for (int variant = 0; variant < 40; ++variant) {
+  for (int length = 0; length < 100; ++length) {
+    for (int variant = 0; variant < 150; ++variant) {
       std::string text;
       for (int i = 0; i < length; ++i) text += alphabet[next() % alphabet.size()];
       if (variant % 8 == 7 && length > 0) text[next() % text.size()] = '\0';
