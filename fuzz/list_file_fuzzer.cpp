@@ -1,6 +1,7 @@
 // libFuzzer target: the list-file reader and writer on fuzzed bytes. The input is the file.
-// Checks the reader against a plain reference reading, and the writer's promises: a round trip
-// gives the same lines and CR LF ends, and a file holding a NUL byte is never rewritten.
+// Checks the reader (lines, line count, the NUL end, the file's real size) against a plain
+// reference reading, and the writer's promises: a round trip gives the same lines and CR LF
+// ends, and a file holding a NUL byte is never rewritten.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "base/errors.h"
 #include "base/list_file.h"
+#include "base/text_buffer.h"
 
 namespace {
 
@@ -85,6 +87,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
 
   const bool holdsNul = bytes.find('\0') != std::string_view::npos;
+  std::string joined;
+  for (const auto& line : expected) joined += line + "\r\n";
+  check(base::countLines(bytes) == expected.size());
+  check(base::countFileLines(kProgramPath) == expected.size());
+  const base::LineViews views = base::lineViews(bytes);
+  check(base::Lines(views.begin(), views.end()) == expected);
+  for (const base::TextBuffer& buffer :
+       {base::readTextFile(kProgramPath), base::TextBuffer::fromBytes(bytes)}) {
+    check(base::Lines(buffer.lines().begin(), buffer.lines().end()) == expected);
+    check(buffer.fileSize() == bytes.size());
+    check(buffer.bytes() == bytes);
+    check(buffer.endedAtNul() == holdsNul);
+    check(buffer.text() == bytes.substr(0, bytes.find('\0')));
+    check(buffer.canonical() == (joined == bytes));
+  }
   try {
     base::writeListFile(kProgramPath, lines);
     check(!holdsNul);
@@ -93,8 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(readBytes(file) == bytes);
     return 0;
   }
-  std::string joined;
-  for (const auto& line : lines) joined += line + "\r\n";
   check(readBytes(file) == joined);
   check(base::readListFile(kProgramPath) == lines);
   return 0;
