@@ -12,6 +12,12 @@ Error cannotCreateFile(std::string_view programPath) {
   return Error("Cannot create file " + std::string(programPath));
 }
 
+Error fileHoldsNul(std::string_view programPath) {
+  return Error("Cannot create file " + std::string(programPath) +
+               ": it holds a NUL byte, and the text after that byte would be lost; the file is "
+               "left as it is");
+}
+
 Error listIndexOutOfBounds(long long index) {
   return Error("List index out of bounds (" + std::to_string(index) + ")");
 }

@@ -16,6 +16,8 @@ class Error : public std::runtime_error {
 Error cannotOpenFile(std::string_view programPath);
 /// "Cannot create file %s", the path as the program spells it.
 Error cannotCreateFile(std::string_view programPath);
+/// "Cannot create file %s: ..." for a file that holds a NUL byte, which a rewrite would cut there.
+Error fileHoldsNul(std::string_view programPath);
 /// "List index out of bounds (%d)".
 Error listIndexOutOfBounds(long long index);
 /// "'%s' is not a valid integer value".

@@ -10,23 +10,35 @@ namespace base {
 
 using Lines = std::vector<std::string>;
 
-/// The lines of a text by the reading rule above.
+/// The lines of a text by the reading rule above. (text_buffer.h reads without a string per line.)
 Lines splitLines(std::string_view bytes);
 
 /// The lines of the file; throws cannotOpenFile(programPath) when it cannot be opened or read.
 Lines readListFile(std::string_view programPath);
 
 /// Replaces the file by the lines, each followed by CR LF, atomically: the text goes to a
-/// temporary file in the same folder, is flushed to disk and renamed over the old file, so a
-/// reader sees the old content or the new, never half. On any failure the old file is left byte
-/// for byte as it was, the temporary file is removed, and cannotCreateFile(programPath) is thrown.
+/// temporary file (".NAME.XXXXXX") in the same folder, is flushed to disk and renamed over the
+/// old file, and the folder is synced, so a reader sees the old content or the new, never half,
+/// and the new content survives a crash once the call returns. A symbolic link is written
+/// through: the file it finally names is replaced and the link stays. On any failure the old
+/// file is left byte for byte as it was, the temporary file is removed, and
+/// cannotCreateFile(programPath) is thrown; also when the file exists but may not be written
+/// (no write permission for anyone, or not for this user): a read-only file is frozen. A file
+/// that holds a NUL byte is refused with fileHoldsNul(programPath), since reading stopped at
+/// that byte and the rewrite would lose everything after it.
 void writeListFile(std::string_view programPath, const Lines& lines);
+
+/// The same atomic replacement, with the same checks and errors, for a text already joined
+/// (every line followed by CR LF): the bytes are written as they are, in one call.
+void writeListText(std::string_view programPath, std::string_view bytes);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file
-/// ("." + name + ".lock" in the same folder), since the atomic write replaces the file itself.
-/// A folder where the lock file cannot be made (read-only) still lets the caller go on unlocked:
-/// the write that follows then reports the failure.
+/// ("." + name + ".lock" beside the file a link finally names), since the atomic write replaces
+/// the file itself. Once granted it removes the file's temporary files: every writer of a shared
+/// file holds its lock while its temporary file exists, so those found then were left by a
+/// writer that died. A folder where the lock file cannot be made (read-only) still lets the
+/// caller go on unlocked, removing nothing: the write that follows then reports the failure.
 class FileLock {
  public:
   explicit FileLock(std::string_view programPath);
@@ -37,5 +49,9 @@ class FileLock {
  private:
   int descriptor_ = -1;
 };
+
+/// Takes the file's lock for a moment, which removes the temporary files a killed writer left.
+/// For start-up, so that files not written in a run are tidied too; never fails.
+void removeStaleTemporaryFiles(std::string_view programPath);
 
 }  // namespace base

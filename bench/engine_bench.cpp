@@ -6,7 +6,15 @@
 //   against one read plus one atomic rewrite of Words.Dat; and the same turn that also learns
 //   a general reply into W2.Dat, against the read and rewrite of both files.
 // Turn and baseline are timed in the same iteration; a table of ratios ends the report.
+//
+// The baselines are floors written here with system calls only, never the program's own reader
+// or writer: a bare read is open + fstat + one read(2) of the whole file into a fresh buffer +
+// one memchr pass counting the line feeds; a bare rewrite is a write(2) of the same bytes into a
+// new file of the folder, fsync and rename over the file. Every case runs twice: with the
+// program's Words.Dat cache off (every turn reads afresh) and on (the default).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,9 +22,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,9 +235,47 @@ void paired(
   bench.counters["ratio"] = turnSeconds / baselineSeconds;
 }
 
-void readWords() { benchmark::DoNotOptimize(base::readListFile(kWords)); }
+// The bytes of a file by one read(2) into a fresh buffer, and the count of its line feeds.
+struct BareText {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  std::size_t lineFeeds = 0;
+};
 
-void readAndRewrite(std::string_view file) { base::writeListFile(file, base::readListFile(file)); }
+BareText bareRead(const std::string& path) {
+  BareText text;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("bare read: cannot open");
+  text.bytes.reset(new char[static_cast<std::size_t>(info.st_size) + 1]);
+  const ssize_t got = ::read(fd, text.bytes.get(), static_cast<std::size_t>(info.st_size) + 1);
+  ::close(fd);
+  if (got < 0) throw std::runtime_error("bare read: read failed");
+  text.size = static_cast<std::size_t>(got);
+  const char* p = text.bytes.get();
+  const char* const end = p + text.size;
+  while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
+    ++text.lineFeeds;
+    ++p;
+  }
+  return text;
+}
+
+// One write(2) of the bytes into a new file beside `path`, fsync, rename over `path`.
+void bareRewrite(const std::string& path, const BareText& text) {
+  const std::string temporary = path + ".bare";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::write(fd, text.bytes.get(), text.size) != static_cast<ssize_t>(text.size) ||
+      ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
+    throw std::runtime_error("bare rewrite failed");
+}
+
+const std::string kBareWords = "Data base/AI/Words.Dat";
+const std::string kBareGeneral = "Data base/AI/W2.Dat";
+
+void readWords() { benchmark::DoNotOptimize(bareRead(kBareWords).lineFeeds); }
+
+void readAndRewrite(const std::string& file) { bareRewrite(file, bareRead(file)); }
 
 void hitCase(benchmark::State& bench, const std::string& phrase, std::string_view reply,
              bool inBranch) {
@@ -282,8 +330,8 @@ void noMatch(benchmark::State& bench, bool generalReply) {
   paired(
       bench, [&] { turn.run(unknownPhrase(n++, start), 0, 0, layout.middleKey); },
       [&] {
-        readAndRewrite(kWords);
-        if (generalReply) readAndRewrite("Data base\\AI\\W2.Dat");
+        readAndRewrite(kBareWords);
+        if (generalReply) readAndRewrite(kBareGeneral);
       },
       [&] {
         learned += base::readListFile(kWords).size() - layout.lines;
@@ -298,6 +346,50 @@ void noMatch(benchmark::State& bench, bool generalReply) {
 void NoMatchWithLearning(benchmark::State& bench) { noMatch(bench, true); }
 void NoMatchLearningKeyOnly(benchmark::State& bench) { noMatch(bench, false); }
 
+// Resident memory from /proc/self/status, in MB: "VmRSS" now or "VmHWM" (the peak).
+double residentMb(const char* field) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  double kb = -1;
+  const std::size_t length = std::strlen(field);
+  while (std::fgets(line, sizeof line, status) != nullptr)
+    if (std::strncmp(line, field, length) == 0 && line[length] == ':')
+      kb = std::strtod(line + length + 1, nullptr);
+  std::fclose(status);
+  return kb / 1024;
+}
+
+// Peak resident memory of the first turn on a knowledge base (the one that reads it) and of a
+// learning turn, against Words.Dat's size. Writing "5" to clear_refs resets the peak to the
+// present size, so the peak is the turn's own.
+void PeakMemory(benchmark::State& bench) {
+  const Layout& layout = folders().enter(static_cast<std::size_t>(bench.range(0)));
+  const double fileMb =
+      static_cast<double>(fs::file_size(fs::current_path() / "Data base" / "AI" / "Words.Dat")) /
+      (1024 * 1024);
+  auto resetPeak = [] {
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", refs);
+      std::fclose(refs);
+    }
+  };
+  for (auto _ : bench) {
+    Turn turn;
+    resetPeak();
+    const double before = residentMb("VmRSS");
+    turn.run(cp("Юш ъя"));
+    bench.counters["hit_peak_mb"] = residentMb("VmHWM") - before;
+    resetPeak();
+    const double beforeLearning = residentMb("VmRSS");
+    turn.run(unknownPhrase(7, "Ты суть туч "), 0, 0, layout.middleKey);
+    bench.counters["learn_peak_mb"] = residentMb("VmHWM") - beforeLearning;
+    bench.counters["kept_mb"] = residentMb("VmRSS") - before;
+    bench.SetIterationTime(1);
+  }
+  bench.counters["file_mb"] = fileMb;
+}
+
 void sizes(benchmark::internal::Benchmark* bench) {
   for (const int lines : {1000, 10000, 100000, 1000000}) bench->Arg(lines);
   bench->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -309,6 +401,7 @@ BENCHMARK(LastLineHitByKeyWords)->Apply(sizes);
 BENCHMARK(BranchScan)->Apply(sizes);
 BENCHMARK(NoMatchWithLearning)->Apply(sizes);
 BENCHMARK(NoMatchLearningKeyOnly)->Apply(sizes);
+BENCHMARK(PeakMemory)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The console report, and the table of ratios after it (the median over repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -319,6 +412,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      if (!run.counters.contains("ratio")) continue;
       const std::string key = run.run_name.function_name + "/" + run.run_name.args;
       samples_[key].push_back(
           {run.counters.at("turn_ms"), run.counters.at("baseline_ms"), run.counters.at("ratio")});

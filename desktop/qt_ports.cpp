@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
 #include <ctime>
 
 #include "base/paths.h"
@@ -16,6 +18,7 @@ namespace desktop {
 
 QtClock::QtClock(toolkit::ErrorDispatch& errors) : toolkit::Clock(errors) {
   timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setSingleShot(true);
   timer_.setInterval(kTickMs);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { onTick(); });
 }
@@ -23,14 +26,53 @@ QtClock::QtClock(toolkit::ErrorDispatch& errors) : toolkit::Clock(errors) {
 std::time_t QtClock::now() const { return std::time(nullptr); }
 
 void QtClock::start() {
+  qApp->installEventFilter(this);
   elapsed_.start();
-  timer_.start();
+  timer_.start(kTickMs);
 }
 
 void QtClock::onTick() {
   const int elapsedMs = static_cast<int>(elapsed_.restart());
   tick(elapsedMs > 0 ? elapsedMs : 1);
   if (afterTick) afterTick();
+  timer_.start(kTickMs * ticksUntilDue());
+}
+
+bool QtClock::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+      wake();
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::Show:
+    case QEvent::Hide:
+      // Only a window's own: the views' updates move and show widgets inside it at every sync.
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) wake();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void QtClock::wake() {
+  noteInput();
+  // A long quiet wait is cut short: the next tick comes at the usual 16 ms.
+  if (timer_.isActive() && timer_.remainingTime() > kTickMs) timer_.start(kTickMs);
 }
 
 void QtErrorBox::showError(const std::string& title, const std::string& message) {

@@ -17,10 +17,13 @@ namespace desktop {
 
 /// Ticks the model's timers from a QTimer at the 16 ms system tick. A tick that comes late counts
 /// the time that really passed, as a coalesced system timer message does.
+///
+/// A quiet clock: when nothing can change, the next tick is set ticksUntilDue() ticks ahead
+/// instead of 16 ms (the idle remark's count still comes every second), and a key, mouse or
+/// window event brings the tick back at once.
 class QtClock final : public QObject, public toolkit::Clock {
   Q_OBJECT
  public:
-  static constexpr int kTickMs = 16;
   explicit QtClock(toolkit::ErrorDispatch& errors);
   std::time_t now() const override;
   void start();
@@ -29,6 +32,9 @@ class QtClock final : public QObject, public toolkit::Clock {
 
  private:
   void onTick();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  /// Something may change: the next tick comes at the usual 16 ms, a long quiet wait cut short.
+  void wake();
   QTimer timer_;
   QElapsedTimer elapsed_;
 };

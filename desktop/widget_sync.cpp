@@ -24,6 +24,15 @@ void syncControl(QWidget& widget, const toolkit::Control& control, int hintDurat
 
 // ---- dialogue view
 
+QString shownDialogueLine(const std::string& cp1251) {
+  if (cp1251.size() <= kLongestShownLine) return toQt(cp1251);
+  // cp1251 has one byte a character, so the cut falls between characters.
+  return toQt(cp1251.substr(0, kLongestShownLine)) +
+         QString::fromUtf8("… (показаны первые %1 знаков из %2)")
+             .arg(kLongestShownLine)
+             .arg(cp1251.size());
+}
+
 RichViewWidget::RichViewWidget(QWidget* parent, toolkit::RichView& model)
     : model_(model), edit_(new QTextEdit(parent)) {
   edit_->setReadOnly(true);
@@ -74,15 +83,20 @@ void RichViewWidget::appendFrom(std::size_t first) {
     } else {
       cursor.insertBlock(block);
     }
-    // Each stretch in its own style: a part the user restyled keeps its look.
+    // Each stretch in its own style: a part the user restyled keeps its look. A line too long to
+    // draw is cut with a note (see shownDialogueLine), in the style of its last stretch drawn.
+    const std::string& text = lines[i].text;
+    QTextCharFormat chars;
     for (const toolkit::RichView::Stretch& stretch : lines[i].stretches) {
+      if (stretch.begin >= kLongestShownLine) break;
       const toolkit::TextStyle& style = stretch.style;
-      QTextCharFormat chars;
       chars.setForeground(toQColor(style.color));
       chars.setFont(toQFont(style.fontName, style.fontSize, style.fontStyle));
-      cursor.insertText(toQt(lines[i].text.substr(stretch.begin, stretch.end - stretch.begin)),
-                        chars);
+      const std::size_t end = std::min(stretch.end, kLongestShownLine);
+      cursor.insertText(toQt(text.substr(stretch.begin, end - stretch.begin)), chars);
     }
+    if (text.size() > kLongestShownLine)
+      cursor.insertText(shownDialogueLine(text).mid(static_cast<int>(kLongestShownLine)), chars);
   }
   shown_ = lines.size();
   edit_->moveCursor(QTextCursor::End);

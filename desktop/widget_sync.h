@@ -10,7 +10,9 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "desktop/view_sync.h"
@@ -26,6 +28,14 @@ namespace desktop {
 
 /// Place, size, visible and enabled flags, hint and cursor of a control.
 void syncControl(QWidget& widget, const toolkit::Control& control, int hintDurationMs);
+
+/// The text a dialogue line is drawn with: the line itself, or, for a line longer than
+/// kLongestShownLine characters, its beginning followed by a note of how much is shown. Laying
+/// out a paragraph costs the window about a microsecond a character, so a reply of megabytes
+/// drawn whole would stop the window for seconds; the model, the log and the files keep the
+/// whole line.
+inline constexpr std::size_t kLongestShownLine = 10000;
+QString shownDialogueLine(const std::string& cp1251);
 
 class RichViewWidget {
  public:

@@ -34,6 +34,8 @@ class DialogueEngine {
   void T9Timer() { remarks_.T9Timer(); }
   void T10Timer() { remarks_.T10Timer(); }
   void T13Timer() { remarks_.T13Timer(); }
+  /// The Words.Dat lines kept between turns (on by default; see words_file.h).
+  WordsCache& wordsCache() { return selection_.wordsCache(); }
 
  private:
   KnowledgeFiles files_;

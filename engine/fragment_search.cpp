@@ -39,12 +39,6 @@ PreparedPhrase::PreparedPhrase(std::string_view phrase) : upper_(base::toUpper(p
   }
 }
 
-bool PreparedPhrase::mayHold(std::string_view key) const {
-  // A found key stands whole in the phrase, so its first two characters stand there side by side.
-  if (key.size() == 1) return characters_.test(index(key[0]));
-  return key.size() > 1 && pairs_.test(pairIndex(key[0], key[1]));
-}
-
 std::optional<std::size_t> PreparedPhrase::find(std::string_view key, std::size_t from) const {
   if (!mayHold(key)) return std::nullopt;
   return singlePass(key, upper_, from, [](char c) { return c; });

@@ -32,9 +32,16 @@ class PreparedPhrase {
   std::optional<std::size_t> find(std::string_view key, std::size_t from = 0) const;
   const std::string& upper() const { return upper_; }
 
- private:
-  bool mayHold(std::string_view key) const;
+  /// False when the key cannot be found: its first two characters never stand side by side in
+  /// the phrase (or its only character is absent, or it is empty). A scan over a large
+  /// Words.Dat refuses almost every key here, without a call.
+  bool mayHold(std::string_view key) const {
+    const auto first = static_cast<unsigned char>(key.empty() ? 0 : key[0]);
+    if (key.size() == 1) return characters_[first];
+    return key.size() > 1 && pairs_[first * 256u + static_cast<unsigned char>(key[1])];
+  }
 
+ private:
   std::string upper_;
   std::bitset<256> characters_;
   std::bitset<256 * 256> pairs_;

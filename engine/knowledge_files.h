@@ -7,6 +7,7 @@
 
 #include "base/list_file.h"
 #include "base/random_source.h"
+#include "base/text_buffer.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ class KnowledgeFiles {
   /// when the file cannot be read, listIndexOutOfBounds(0) when it has no line (nothing drawn).
   std::string pick(std::string_view path);
   /// The same pick from lines already read.
+  std::string pickFrom(const base::LineViews& lines);
   std::string pickFrom(const base::Lines& lines);
   /// A pick that never takes the first line (the header of AI.dat): the index is drawn from
   /// 1..count-1. A file of fewer than two lines has no such index and raises
@@ -48,7 +50,7 @@ class KnowledgeFiles {
   static void append(std::string_view path, std::string line);
 
  private:
-  std::string lineAt(const base::Lines& lines, int lowest);
+  std::string lineAt(const base::LineViews& lines, int lowest);
 
   base::RandomSource& random_;
 };

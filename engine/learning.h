@@ -10,8 +10,14 @@
 //   4. two times in three (TurnDraw 2 or 3) and when the bot had a previous reply, the first
 //      line whose key is the key form of LastCpuPhrase is moved to the end of the file with the
 //      phrase + ";" added: the phrase becomes a reply to what the bot said before.
-// Steps 3 and 4 change the Words.Dat lines of the turn in memory; WordsFile::commit writes them
-// once. Throws the file errors of the general-reply append.
+// Steps 3 and 4 change the Words.Dat lines of the turn in memory. Every file is read before the
+// first write, so a missing or unreadable file changes nothing; then Words.Dat is written (once),
+// then the general reply's file. A crash between the two writes leaves a key without its general
+// reply, a state whole turns also make (a topic phrase); the next time the phrase is said the
+// general reply is added. Throws the file errors of both writes.
+#include <optional>
+#include <string_view>
+
 #include "engine/conversation_state.h"
 #include "engine/repeat_handling.h"
 #include "engine/turn_values.h"
@@ -26,8 +32,12 @@ class Learning {
   void learn(const TurnValues& turn, const FallbackReply& fallback, WordsFile& words);
 
  private:
-  /// Step 2; false when learning ends there.
-  bool learnGeneralReply(const FallbackReply& fallback);
+  /// Step 2 decided: stop (learning ends), or the file to append the phrase to, or neither.
+  struct GeneralReply {
+    bool stop = false;
+    std::optional<std::string_view> target;
+  };
+  GeneralReply decideGeneralReply(const FallbackReply& fallback) const;
   /// Steps 3 and 4.
   void learnKey(const TurnValues& turn, WordsFile& words);
 

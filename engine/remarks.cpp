@@ -59,9 +59,9 @@ void Remarks::T9Timer() {
 void Remarks::T10Timer() {
   random_.reseed();
   if (random_.uniform(1, 3) == 1) {
-    const base::Lines greetings = base::readListFile(files::kBegin);
+    const base::TextBuffer greetings = base::readTextFile(files::kBegin);
     BusyCursor cursor(host_);
-    state_.CpuPhrase = files_.pickFrom(greetings);
+    state_.CpuPhrase = files_.pickFrom(greetings.lines());
     cursor.restore();
     host_.playCue(CuePlayer::MP, std::string(cues::kCpu));
     host_.showCpuLine(state_.CpuPhrase);

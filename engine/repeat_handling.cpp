@@ -27,8 +27,8 @@ FallbackReply RepeatHandling::fallback() {
   FallbackReply fallback;
   const bool question = !state_.UserPhrase.empty() && state_.UserPhrase.back() == '?';
   fallback.source = question ? files::kW1 : files::kW2;
-  fallback.sourceLines = base::readListFile(fallback.source);
-  fallback.reply = files_.pickFrom(fallback.sourceLines);
+  fallback.sourceText = base::readTextFile(fallback.source);
+  fallback.reply = files_.pickFrom(fallback.sourceText.lines());
   return fallback;
 }
 

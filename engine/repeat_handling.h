@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/list_file.h"
+#include "base/text_buffer.h"
 #include "engine/conversation_state.h"
 #include "engine/knowledge_files.h"
 
@@ -16,7 +17,7 @@ namespace engine {
 struct FallbackReply {
   std::string reply;
   std::string_view source;
-  base::Lines sourceLines;
+  base::TextBuffer sourceText;
 };
 
 class RepeatHandling {

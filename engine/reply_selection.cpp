@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/words_file.h"
+#include "base/line_scan.h"
 
 namespace engine {
 
@@ -13,9 +13,49 @@ namespace {
 // runs only on a line whose key was found, so a scan reads little of each line.
 bool answers(const KeyLine& line) { return line.wellFormed(); }
 
+// Both main scans, fed one line at a time in file order.
+class MainScan {
+ public:
+  explicit MainScan(const PreparedPhrase& phrase) : phrase_(phrase) {}
+
+  /// Looks at line i; true when its whole key answers, which ends the scan.
+  bool foundWhole(std::size_t i, std::string_view text) {
+    if (!mayAnswer(text)) return false;
+    const KeyLine line(text);
+    if (!line.hasAlternatives()) return false;
+    const std::string_view key = line.scanKey();
+    if (phrase_.find(key) && answers(line)) {
+      found_ = {i, text};
+      return true;
+    }
+    if (!foundByWords_ && keyWordsFound(key, phrase_) && answers(line)) foundByWords_ = {i, text};
+    return false;
+  }
+  std::optional<MainScanHit> result() const { return found_ ? found_ : foundByWords_; }
+
+ private:
+  // A first look that refuses almost every line of a large file: neither its whole key nor its
+  // first key word can be found when the phrase cannot hold their first characters.
+  bool mayAnswer(std::string_view text) const {
+    if (text.size() < 2) return false;
+    const std::size_t caret = text.find('^', 1);
+    if (caret == std::string_view::npos) return false;
+    const std::string_view key = text.substr(0, caret);
+    if (phrase_.mayHold(key)) return true;
+    const std::size_t wordStart = key.find_first_not_of(' ');
+    if (wordStart == std::string_view::npos) return false;
+    const std::string_view word = key.substr(wordStart);
+    return phrase_.mayHold(word.substr(0, word.find(' ')));
+  }
+
+  const PreparedPhrase& phrase_;
+  std::optional<MainScanHit> found_;
+  std::optional<MainScanHit> foundByWords_;
+};
+
 }  // namespace
 
-BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+BranchScanResult branchScan(const base::LineViews& lines, std::size_t after, std::size_t depth,
                             const PreparedPhrase& phrase) {
   std::size_t i = after + 1;
   for (; i < lines.size() && !lines[i].empty() && lines[i].front() == '_'; ++i) {
@@ -26,16 +66,29 @@ BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::si
   return {std::nullopt, i};
 }
 
-std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
-  std::optional<std::size_t> foundByWords;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const KeyLine line(lines[i]);
-    if (!line.hasAlternatives()) continue;
-    const std::string_view key = line.scanKey();
-    if (phrase.find(key) && answers(line)) return i;
-    if (!foundByWords && keyWordsFound(key, phrase) && answers(line)) foundByWords = i;
+std::optional<std::size_t> mainScans(const base::LineViews& lines, const PreparedPhrase& phrase) {
+  MainScan scan(phrase);
+  for (std::size_t i = 0; i < lines.size() && !scan.foundWhole(i, lines[i]); ++i) {
   }
-  return foundByWords;
+  const auto hit = scan.result();
+  return hit ? std::optional<std::size_t>(hit->index) : std::nullopt;
+}
+
+std::optional<MainScanHit> mainScansOverText(std::string_view bytes, const PreparedPhrase& phrase) {
+  MainScan scan(phrase);
+  std::size_t i = 0;
+  base::forEachLine(
+      bytes, [&](std::string_view line, base::LineEnd) { return !scan.foundWhole(i++, line); });
+  return scan.result();
+}
+
+BranchScanResult branchScan(const base::Lines& lines, std::size_t after, std::size_t depth,
+                            const PreparedPhrase& phrase) {
+  return branchScan(base::LineViews(lines.begin(), lines.end()), after, depth, phrase);
+}
+
+std::optional<std::size_t> mainScans(const base::Lines& lines, const PreparedPhrase& phrase) {
+  return mainScans(base::LineViews(lines.begin(), lines.end()), phrase);
 }
 
 bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
@@ -57,13 +110,15 @@ bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
 void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   if (repeats_.answerLongPhrase(random_.uniform(1, 6))) return;
 
-  WordsFile words;
-  const base::Lines& lines = words.lines();
+  // The branch scan moves BranchLine on to the first line it examines before Words.Dat is read,
+  // so a turn whose read fails leaves the branch where a finished scan would have started.
+  const std::optional<std::size_t> branchStart = moveBranchLineOn();
+  WordsFile words(cache_);
   if (state_.BranchDepth >= 1) {
-    if (answerFromBranch(turn, phrase, lines)) return;
+    if (answerFromBranch(turn, phrase, words.lines(), branchStart)) return;
     state_.BranchDepth = 0;
   }
-  if (answerFromMainLine(turn, mainScans(lines, phrase), lines)) return;
+  if (answerFromMainLine(turn, words, words.mainScans(phrase))) return;
 
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
@@ -72,12 +127,20 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   words.commit();
 }
 
-bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
-                                      const base::Lines& lines) {
-  turn.RemarkEligible = false;
+std::optional<std::size_t> ReplySelection::moveBranchLineOn() {
+  if (state_.BranchDepth < 1) return std::nullopt;
   // BranchLine is only ever set to a line of the file; a negative one names no block.
-  const std::size_t after =
-      state_.BranchLine < 0 ? lines.size() : static_cast<std::size_t>(state_.BranchLine);
+  if (state_.BranchLine < 0) return std::nullopt;
+  const std::size_t previous = static_cast<std::size_t>(state_.BranchLine);
+  if (state_.BranchLine < INT32_MAX) state_.BranchLine += 1;
+  return previous;
+}
+
+bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& phrase,
+                                      const base::LineViews& lines,
+                                      std::optional<std::size_t> previousLine) {
+  turn.RemarkEligible = false;
+  const std::size_t after = previousLine ? *previousLine : lines.size();
   const BranchScanResult scan =
       branchScan(lines, after, static_cast<std::size_t>(state_.BranchDepth), phrase);
   state_.BranchLine = static_cast<int>(std::min<std::size_t>(scan.stop, INT32_MAX));
@@ -87,10 +150,10 @@ bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& ph
   return true;
 }
 
-bool ReplySelection::answerFromMainLine(TurnValues& turn, std::optional<std::size_t> index,
-                                        const base::Lines& lines) {
+bool ReplySelection::answerFromMainLine(TurnValues& turn, WordsFile& words,
+                                        std::optional<std::size_t> index) {
   if (!index) return false;
-  const KeyLine line(lines[*index]);
+  const KeyLine line(words.line(*index));
   takeAlternative(line);
   state_.BranchDepth += 1;
   state_.BranchLine = static_cast<int>(*index);

@@ -3,28 +3,98 @@
 // once and written at most once: every scan of the turn sees the same lines (no other copy of
 // the program can write the file meanwhile), and learning's changes reach the disk in one atomic
 // rewrite.
+//
+// The lines of the last turn stay in a WordsCache, and a turn takes them again instead of
+// reading when the file is still the very one they came from: under the lock, the file's
+// identity (device, inode, size, modification and change times in nanoseconds) must equal the
+// one recorded when it was read or written. Another copy's atomic rewrite makes a new inode and
+// an edit in place a new size or time. A version read while its time lay within a moment of the
+// reading is not trusted (a second edit in place in the same tick of the file system's clock
+// would keep the time), so it is read again next turn; a version this process wrote itself is a
+// fresh inode, trusted at once. From the second turn on an unchanged file the cache
+// also keeps a WordsIndex, which finds the answering line without visiting every line.
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/list_file.h"
+#include "base/text_buffer.h"
+#include "engine/fragment_search.h"
+#include "engine/words_index.h"
 
 namespace engine {
 
+/// Words.Dat as this process last saw it, carried from one turn to the next.
+class WordsCache {
+ public:
+  /// A disabled cache makes every turn read the file afresh and scan every line. A file read
+  /// while its times lay less than `settleTime` before the reading is read again next turn.
+  explicit WordsCache(bool enabled = true,
+                      std::chrono::nanoseconds settleTime = std::chrono::milliseconds(100))
+      : enabled_(enabled), settleTime_(settleTime) {}
+  void setEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+  /// How many times a turn read the file (the others took the kept lines).
+  std::size_t reads() const { return reads_; }
+  /// The kept lines have their index.
+  bool indexed() const { return index_ != nullptr; }
+
+ private:
+  friend class WordsFile;
+  void forget();
+
+  bool enabled_;
+  std::chrono::nanoseconds settleTime_;
+  bool trusted_ = false;
+  std::size_t reads_ = 0;  // the lines are the file of `identity_`
+  base::FileIdentity identity_;
+  base::TextBuffer buffer_;
+  std::deque<std::string> made_;  // lines learning made, which the views below may point into
+  base::LineViews lines_;
+  bool split_ = false;  // lines_ holds the lines of buffer_
+  std::unique_ptr<WordsIndex> index_;
+};
+
 class WordsFile {
  public:
-  /// Takes the lock and reads the file; throws cannotOpenFile("Data base\AI\Words.Dat").
-  WordsFile();
+  /// Takes the lock and reads the file, or takes the cache's lines when the file is unchanged;
+  /// throws cannotOpenFile("Data base\AI\Words.Dat").
+  explicit WordsFile(WordsCache& cache);
 
-  const base::Lines& lines() const { return lines_; }
-  /// The lines to change; commit() writes them.
-  base::Lines& change();
+  /// The lines; the bytes are split into them on the first call of a turn that reads.
+  const base::LineViews& lines();
+  /// Line i: the same as lines()[i], without splitting the bytes for the line mainScans found.
+  std::string_view line(std::size_t i);
+
+  /// The two main scans (mainScans in reply_selection.h): by the index when there is one,
+  /// straight over the bytes when the lines were not made yet.
+  std::optional<std::size_t> mainScans(const PreparedPhrase& phrase);
+  /// Learning's lookup in one pass: whether a line's text before its first "^" is `key`, and the
+  /// first line where it is `previousKey` (when one is given).
+  struct KeyLookup {
+    bool keyKnown = false;
+    std::optional<std::size_t> previousLine;
+  };
+  KeyLookup findKeys(std::string_view key, std::optional<std::string_view> previousKey);
+
+  /// Adds a line at the end.
+  void append(std::string line);
+  /// Moves the line at `index` to the end with `suffix` added to it.
+  void moveToEnd(std::size_t index, std::string_view suffix);
   /// Writes the lines back when they were changed; throws cannotCreateFile, leaving the file as
   /// it was.
   void commit();
 
  private:
   base::FileLock lock_;
-  base::Lines lines_;
+  WordsCache& cache_;
   bool changed_ = false;
+  std::optional<std::pair<std::size_t, std::string_view>> found_;  // mainScans' line
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class BaseStatistics {
   void T8Timer();
 
  private:
-  /// The number of lines of a file of "Data base\AI\", loaded into LBvrf.
+  /// The number of lines of a file of "Data base\AI\", counted in one pass over its bytes.
   long long loadLineCount(const char* name);
 
   Controls c_;

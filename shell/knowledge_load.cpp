@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "base/line_scan.h"
+#include "base/text_buffer.h"
 
 namespace shell {
 
@@ -15,12 +17,17 @@ void KnowledgeLoad::T3Timer() {
   c_.Input.setReadOnly(true);
   c_.Speak.setEnabled(false);
 
-  c_.LBvrf.loadFromFile("Data base\\AI\\Words.Dat");
+  // The lines are counted where they lie in the file's bytes, in one pass; none is copied.
   // An empty line has no "_" to begin with, so it counts as a main phrase.
+  const base::TextBuffer words = base::readTextFile("Data base\\AI\\Words.Dat");
+  long long lines = 0;
   long long branches = 0;
-  for (const std::string& line : c_.LBvrf.lines())
+  base::forEachLine(words.bytes(), [&](std::string_view line, base::LineEnd) {
+    ++lines;
     if (!line.empty() && line.front() == '_') ++branches;
-  const long long mainPhrases = static_cast<long long>(c_.LBvrf.count()) - branches;
+    return true;
+  });
+  const long long mainPhrases = lines - branches;
   c_.SB1.setPanelText(1, ru("Программе известно:   [главные фразы - ") +
                              std::to_string(mainPhrases) + ru("   ветки - ") +
                              std::to_string(branches) + "]");

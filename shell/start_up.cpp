@@ -1,11 +1,14 @@
 #include "shell/start_up.h"
 
+#include "base/text_buffer.h"
+
 namespace shell {
 
 void StartUp::FormCreate() {
   // Only a probe: the knowledge base must be there before anything else is set up. The jobs that
-  // need the working list load it afresh.
-  c_.LBvrf.loadFromFile("Data base\\AI\\Words.dat");
+  // need its lines read them afresh, so it is opened, not read: a large Words.Dat does not delay
+  // the window.
+  base::probeListFile("Data base\\AI\\Words.dat");
   config_.Load();
   applyAppearance();
 }

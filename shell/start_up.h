@@ -33,11 +33,11 @@ class StartUp {
   };
   StartUp(const Controls& controls, Settings& Config) : c_(controls), config_(Config) {}
 
-  /// Probes "Data base\AI\Words.dat" into LBvrf, loads the settings, applies rows 7, 8, 9 (window,
-  /// view and input backgrounds), 12, 13, 14 (captions of "Сказать", "<", "E/R"), 15, 16 (colours
-  /// of the user's and the bot's lines), 17 (input text colour), 19-21 and 23-25 (name, style and
-  /// size of the user's and the bot's fonts), 27 and 28 (name and style preset of the input font
-  /// dialog), each as soon as it is read.
+  /// Probes "Data base\AI\Words.dat" (opens it unread), loads the settings, applies rows 7, 8, 9
+  /// (window, view and input backgrounds), 12, 13, 14 (captions of "Сказать", "<", "E/R"), 15, 16
+  /// (colours of the user's and the bot's lines), 17 (input text colour), 19-21 and 23-25 (name,
+  /// style and size of the user's and the bot's fonts), 27 and 28 (name and style preset of the
+  /// input font dialog), each as soon as it is read.
   void FormCreate();
 
  private:

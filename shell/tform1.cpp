@@ -1,6 +1,8 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "base/list_file.h"
+#include "engine/leftover_files.h"
 #include "inputaids/layout_conversion.h"
 #include "inputaids/virtual_keyboard.h"
 #include "modes/exchange_editor.h"
@@ -228,6 +230,7 @@ void TForm1::buildMenus() {
 
 void TForm1::wireEvents() {
   T1.onTimer = [this] { commandState_->T1Timer(); };
+  T1.setPolling(true);  // it only mirrors the input, the log and the menu into the commands
   Talk.onClick = [this] { TalkClick(); };
   Speak.onClick = [this] { SpeakClick(); };
   T2.onTimer = [this] { engine_->T2Timer(); };
@@ -271,6 +274,10 @@ void TForm1::FormCreate() {
   application.setHintPause(1);
   application.setHintHidePause(0);
   application.setHintColor(15780518);
+  // What a copy killed during a write left beside the rewritten files goes before anything reads.
+  engine::removeLeftoverTemporaryFiles();
+  base::removeStaleTemporaryFiles("Data base\\AI\\Log.dat");
+  base::removeStaleTemporaryFiles(Settings::kPath);
   startUp_->FormCreate();
   // Speed Word's application-wide key hook is installed last: a failure above leaves the run
   // without it.

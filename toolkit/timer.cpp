@@ -30,8 +30,21 @@ void Clock::remove(Timer& timer) {
   timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
 }
 
+int Clock::ticksUntilDue() const {
+  if (busyTicks_ > 0) return 1;
+  int due = kLongestQuietTicks;
+  for (const Timer* timer : timers_) {
+    if (!timer->enabled_ || timer->polling_ || !timer->onTimer) continue;
+    // A timer armed during the last tick starts counting at the next one, from 0.
+    const int remainingMs = std::max(timer->intervalMs_ - timer->elapsedMs_, 1);
+    due = std::min(due, (remainingMs + kTickMs - 1) / kTickMs);
+  }
+  return std::max(due, 1);
+}
+
 void Clock::tick(int elapsedMs) {
   const unsigned long long current = ++ticks_;
+  bool changing = false;
   // Jobs may arm, disarm or re-time any timer, so the list is walked by index and each timer is
   // looked at when its turn comes.
   for (std::size_t i = 0; i < timers_.size(); ++i) {
@@ -40,7 +53,22 @@ void Clock::tick(int elapsedMs) {
     timer.elapsedMs_ += elapsedMs;
     if (timer.elapsedMs_ < timer.intervalMs_) continue;
     timer.elapsedMs_ = 0;
-    if (timer.onTimer) errors_.runTimerJob(&timer, timer.onTimer);
+    if (!timer.onTimer) continue;
+    changing = changing || !timer.polling_;
+    errors_.runTimerJob(&timer, timer.onTimer);
+  }
+  if (changing)
+    busyTicks_ = kSettleTicks;
+  else if (busyTicks_ > 0)
+    --busyTicks_;
+}
+
+void FakeClock::advanceTicksQuietly(int count) {
+  while (count > 0) {
+    const int ticks = std::min(ticksUntilDue(), count);
+    nowMs_ += static_cast<long long>(kTickMs) * ticks;
+    tick(kTickMs * ticks);
+    count -= ticks;
   }
 }
 

@@ -27,6 +27,11 @@ class Timer {
   void setEnabled(bool enabled);
   int interval() const { return intervalMs_; }
   void setInterval(int intervalMs);
+  /// A polling job only mirrors state that key presses, mouse clicks or other jobs change (it
+  /// enables a button when the input field holds text, say): run again when none of these
+  /// happened since, it changes nothing. Such a timer does not keep a quiet clock awake.
+  void setPolling(bool polling) { polling_ = polling; }
+  bool polling() const { return polling_; }
 
   std::function<void()> onTimer;
 
@@ -38,6 +43,7 @@ class Timer {
   bool enabled_;
   int elapsedMs_ = 0;
   unsigned long long armedAtTick_ = 0;
+  bool polling_ = false;
 };
 
 /// The source of time: the time of day for log lines and the ticks that drive the timers.
@@ -57,6 +63,21 @@ class Clock {
   void tick(int elapsedMs);
   unsigned long long tickCount() const { return ticks_; }
 
+  /// The quiet clock: how many 16 ms ticks may pass as one before anything can change. Every
+  /// tick while a key, a mouse event or a job that is not polling happened in the last
+  /// kSettleTicks ticks (so that polling jobs see it, also those that read what another polling
+  /// job set); otherwise as many as the next armed job that is not polling needs to come due,
+  /// at most kLongestQuietTicks. Jumping that many ticks with one tick(16 * n) fires every job at
+  /// the time it fires when ticking every 16 ms, and skips only polling jobs' runs that would
+  /// change nothing.
+  int ticksUntilDue() const;
+  /// A key, mouse or window event reached the program: polling jobs run at the next ticks.
+  void noteInput() { busyTicks_ = kSettleTicks; }
+
+  static constexpr int kTickMs = 16;
+  static constexpr int kSettleTicks = 2;
+  static constexpr int kLongestQuietTicks = 63;
+
  private:
   friend class Timer;
   void add(Timer& timer) { timers_.push_back(&timer); }
@@ -66,19 +87,24 @@ class Clock {
   ErrorDispatch& errors_;
   std::vector<Timer*> timers_;
   unsigned long long ticks_ = 0;
+  int busyTicks_ = kSettleTicks;
 };
 
 /// A clock moved by hand: each tick is 16 ms, as the system timer's in the program.
 class FakeClock final : public Clock {
  public:
-  static constexpr int kTickMs = 16;
   explicit FakeClock(ErrorDispatch& errors, std::time_t start = 1'700'000'000)
       : Clock(errors), nowMs_(static_cast<long long>(start) * 1000) {}
 
   std::time_t now() const override { return static_cast<std::time_t>(nowMs_ / 1000); }
+  /// The clock's time in milliseconds.
+  long long nowMs() const { return nowMs_; }
   void advanceTicks(int count = 1);
   /// Ticks until at least ms milliseconds have passed.
   void advanceMs(int ms) { advanceTicks((ms + kTickMs - 1) / kTickMs); }
+  /// The same time as advanceTicks(count), passed as a quiet clock passes it: in jumps of
+  /// ticksUntilDue() ticks.
+  void advanceTicksQuietly(int count);
 
  private:
   long long nowMs_;

@@ -190,3 +190,166 @@ TEST_F(FailedWrite, ReadOnlyFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WriteListFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
+  const struct {
+    const char* why;
+    std::string linkTo;    // as stored in the link, relative to the link's folder unless absolute
+    std::string realFile;  // below the working folder
+  } rows[] = {
+      {.why = "a link to a file in another folder",
+       .linkTo = "../../Elsewhere/Words.Dat",
+       .realFile = "Elsewhere/Words.Dat"},
+      {.why = "a link to a file of another name",
+       .linkTo = "Real.Dat",
+       .realFile = "Data base/AI/Real.Dat"},
+      {.why = "a link to a link", .linkTo = "Second.lnk", .realFile = "Elsewhere/Words.Dat"},
+      {.why = "an absolute link", .linkTo = "", .realFile = "Elsewhere/Words.Dat"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    testing_support::WorkingFolder folder;
+    folder.writeLines(row.realFile, {"старое"});
+    fs::create_directories(folder.path() / "Data base/AI");
+    const fs::path link = folder.path() / kWordsOnDisk;
+    if (row.linkTo == "Second.lnk") {
+      fs::create_symlink("../../Elsewhere/Words.Dat", folder.path() / "Data base/AI/Second.lnk");
+      fs::create_symlink("Second.lnk", link);
+    } else {
+      fs::create_symlink(row.linkTo.empty() ? (folder.path() / row.realFile) : fs::path(row.linkTo),
+                         link);
+    }
+    const auto outside = namesBelow(folder.path() / fs::path(row.realFile).parent_path());
+    const auto beside = namesBelow(folder.path() / "Data base/AI");
+
+    base::writeListFile(kWordsProgramPath, cpLines({"новое", "строки"}));
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    EXPECT_EQ(folder.readLines(row.realFile), (Utf8Lines{"новое", "строки"}));
+    EXPECT_EQ(namesBelow(folder.path() / fs::path(row.realFile).parent_path()), outside);
+    EXPECT_EQ(namesBelow(folder.path() / "Data base/AI"), beside) << "no temporary file left";
+  }
+}
+
+TEST(WriteListFile, AFileNobodyMayWriteIsFrozen) {
+  // Refused whoever runs the program, root included: the user froze the file.
+  const struct {
+    const char* why;
+    fs::perms mode;
+    bool written;
+  } rows[] = {
+      {.why = "read-only for everyone", .mode = fs::perms(0444), .written = false},
+      {.why = "readable by the owner only", .mode = fs::perms(0400), .written = false},
+      {.why = "read and execute", .mode = fs::perms(0555), .written = false},
+      {.why = "writable by the owner", .mode = fs::perms(0644), .written = true},
+      {.why = "writable by the owner only", .mode = fs::perms(0200), .written = true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    testing_support::WorkingFolder folder;
+    const std::string old = cp("старое\r\nбез конца");
+    folder.writeBytes(kWordsOnDisk, old);
+    fs::permissions(folder.path() / kWordsOnDisk, row.mode);
+    const auto names = namesBelow(folder.path());
+    const std::string error =
+        errorText([] { base::writeListFile(kWordsProgramPath, cpLines({"новое"})); });
+    EXPECT_EQ(fs::status(folder.path() / kWordsOnDisk).permissions(), row.mode);
+    EXPECT_EQ(namesBelow(folder.path()), names);
+    fs::permissions(folder.path() / kWordsOnDisk, fs::perms::owner_read | fs::perms::owner_write);
+    if (row.written) {
+      EXPECT_EQ(error, "(no error)");
+      EXPECT_EQ(utf8(folder.readBytes(kWordsOnDisk)), "новое\r\n");
+    } else {
+      EXPECT_EQ(error, "Cannot create file Data base\\AI\\Words.Dat");
+      EXPECT_EQ(folder.readBytes(kWordsOnDisk), old);
+    }
+  }
+}
+
+TEST(WriteListFile, AFileHoldingANulByteIsLeftAsItIs) {
+  const std::string refused =
+      "Cannot create file Data base\\AI\\Words.Dat: it holds a NUL byte, and the text after that "
+      "byte would be lost; the file is left as it is";
+  const struct {
+    const char* why;
+    std::string bytes;
+    std::string error;
+  } rows[] = {
+      {.why = "a NUL inside the text",
+       .bytes = std::string("a\r\nb\0c\r\nd\r\n", 11),
+       .error = refused},
+      {.why = "a NUL as the first byte", .bytes = std::string("\0a\r\n", 4), .error = refused},
+      {.why = "a NUL as the last byte", .bytes = std::string("a\r\n\0", 4), .error = refused},
+      {.why = "a NUL far into a large file",
+       .bytes = std::string(200000, 'x') + std::string(1, '\0') + "y",
+       .error = refused},
+      {.why = "no NUL: written", .bytes = "a\r\nb\r\n", .error = "(no error)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    testing_support::WorkingFolder folder;
+    folder.writeBytes(kWordsOnDisk, row.bytes);
+    const auto names = namesBelow(folder.path());
+    EXPECT_EQ(errorText([] {
+                base::writeListFile(kWordsProgramPath, base::readListFile(kWordsProgramPath));
+              }),
+              row.error);
+    if (row.error != "(no error)") {
+      EXPECT_EQ(folder.readBytes(kWordsOnDisk), row.bytes);
+      EXPECT_EQ(namesBelow(folder.path()), names);
+    }
+  }
+}
+
+TEST(FileLock, RemovesTheTemporaryFilesADeadWriterLeftAndNothingElse) {
+  const struct {
+    const char* name;
+    bool removed;
+  } rows[] = {
+      {.name = ".Words.Dat.a1B2c3", .removed = true},
+      {.name = ".Words.Dat.XXXXXX", .removed = true},
+      {.name = ".Words.Dat.lock", .removed = false},
+      {.name = ".Words.Dat.a1B2c", .removed = false},
+      {.name = ".Words.Dat.a1B2c3d", .removed = false},
+      {.name = ".Words.Dat.a1-2c3", .removed = false},
+      {.name = "Words.Dat.a1B2c3", .removed = false},
+      {.name = ".W2.Dat.a1B2c3", .removed = false},
+      {.name = ".Words.Datx.a1B2c3", .removed = false},
+  };
+  testing_support::WorkingFolder folder;
+  folder.writeLines(kWordsOnDisk, {"ключ"});
+  for (const auto& row : rows) folder.writeBytes(std::string("Data base/AI/") + row.name, "x");
+  fs::create_directories(folder.path() / "Data base/AI/.Words.Dat.folder");
+
+  { const base::FileLock lock(kWordsProgramPath); }
+
+  const auto names = namesBelow(folder.path() / "Data base/AI");
+  for (const auto& row : rows) EXPECT_EQ(!names.contains(row.name), row.removed) << row.name;
+  EXPECT_TRUE(names.contains(".Words.Dat.folder")) << "a folder is never removed";
+  EXPECT_EQ(folder.readLines(kWordsOnDisk), Utf8Lines{"ключ"});
+}
+
+TEST(FileLock, TheStartUpTidyRemovesTheTemporaryFilesOfTheFileItNames) {
+  testing_support::WorkingFolder folder;
+  folder.writeLines("Data base/AI/W2.Dat", {"ответ"});
+  folder.writeBytes("Data base/AI/.W2.Dat.Qw3rT9", "cut");
+  folder.writeBytes("Data base/AI/.W1.Dat.Qw3rT9", "cut");
+  base::removeStaleTemporaryFiles("data base\\ai\\w2.dat");
+  const auto names = namesBelow(folder.path() / "Data base/AI");
+  EXPECT_FALSE(names.contains(".W2.Dat.Qw3rT9"));
+  EXPECT_TRUE(names.contains(".W1.Dat.Qw3rT9")) << "another file's are left to its own lock";
+}
+
+TEST(FileLock, ALinkedFileIsLockedAndTidiedBesideItsTarget) {
+  testing_support::WorkingFolder folder;
+  folder.writeLines("Elsewhere/Words.Dat", {"ключ"});
+  folder.writeBytes("Elsewhere/.Words.Dat.a1b2c3", "cut");
+  fs::create_directories(folder.path() / "Data base/AI");
+  fs::create_symlink("../../Elsewhere/Words.Dat", folder.path() / kWordsOnDisk);
+  { const base::FileLock lock(kWordsProgramPath); }
+  EXPECT_EQ(namesBelow(folder.path() / "Elsewhere"),
+            (std::set<std::string>{".Words.Dat.lock", "Words.Dat"}));
+}
+
+}  // namespace

@@ -81,6 +81,53 @@ TEST_F(FileSafetyTest, AReadOnlyFolderLeavesWordsDatUnchanged) {
   });
 }
 
+TEST_F(FileSafetyTest, AFileHoldingANulByteIsNeverRewrittenShorter) {
+  // Reading stops at the NUL; a rewrite from what was read would drop the rest of the file.
+  const struct {
+    const char* why;
+    std::string file;
+    std::string phrase;
+    std::vector<int> draws;
+  } rows[] = {
+      {.why = "Words.Dat, by a learned key",
+       .file = "Words.Dat",
+       .phrase = "Меня зовут Саша",
+       .draws = {2, 2, 0}},
+      {.why = "W2.Dat, by a learned general reply",
+       .file = "W2.Dat",
+       .phrase = "Ну ладно",
+       .draws = {1, 2, 0}},
+      {.why = "W1.Dat, by a learned question",
+       .file = "W1.Dat",
+       .phrase = "Кто ты?",
+       .draws = {1, 2, 0}},
+      {.why = "Collection.Dat, by a recorded insult",
+       .file = "Collection.Dat",
+       .phrase = "Ты лох",
+       .draws = {2, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    writeSmallKnowledgeBase();
+    const std::string onDisk = "Data base/AI/" + row.file;
+    std::string bytes = folder.readBytes(onDisk) + std::string(1, '\0');
+    for (int i = 0; i < 100; ++i) bytes += cp("строка после нуля " + std::to_string(i) + "\r\n");
+    folder.writeBytes(onDisk, bytes);
+    state = {};
+    host.input = cp(row.phrase);
+    for (const int draw : row.draws) random.script({draw});
+    try {
+      engine.SpeakClick();
+      ADD_FAILURE() << "the file was rewritten";
+    } catch (const base::Error& error) {
+      EXPECT_EQ(utf8(error.what()), "Cannot create file Data base\\AI\\" + row.file +
+                                        ": it holds a NUL byte, and the text after that byte "
+                                        "would be lost; the file is left as it is");
+    }
+    EXPECT_EQ(folder.readBytes(onDisk), bytes);
+  }
+}
+
 // One copy of the program in a child process: learns `turns` phrases "<name> <n>" as fast as
 // it can once the start signal comes. Exits 0 when every turn went through.
 [[noreturn]] void learnInChild(const std::string& name, int turns, int startSignal) {

@@ -2,6 +2,7 @@
 // the follow-up (T13), with DelayTicks shared by T9 and T13.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,22 @@ TEST_F(DelayedRemarkTest, AFallbackTurnWithTurnDraw2CancelsIt) {
   EXPECT_EQ(state.DelayTicks, 500) << "cancelling does not touch the counter";
 }
 
+TEST_F(DelayedRemarkTest, OnlyAFallbackTurnWithTurnDraw1ArmsItAndBoth2And3CancelIt) {
+  const struct {
+    int turnDraw;
+    bool armed;
+  } rows[] = {{.turnDraw = 1, .armed = true},
+              {.turnDraw = 2, .armed = false},
+              {.turnDraw = 3, .armed = false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.turnDraw);
+    host.setTimerEnabled(EngineTimer::DelayedRemark, !row.armed);
+    state = {};
+    say("Ну ладно", {row.turnDraw, 2, 0});
+    EXPECT_EQ(host.timerEnabled(EngineTimer::DelayedRemark), row.armed);
+  }
+}
+
 TEST_F(DelayedRemarkTest, WaitsWhileTheFollowUpCountsInTheSharedCounter) {
   state.FollowUpPhrase = cp("Кстати.");
   state.DelayTicks = 45;
@@ -147,8 +164,10 @@ TEST_F(RemarksTest, TheFollowUpComesWhenTheCounterReachesTheWaitDrawn) {
     int tick;
   };
   // 15 per tick: 7 x 15 = 105 >= 100, 34 x 15 = 510 >= 500, 74 x 15 = 1110 >= 1099.
-  const Case cases[] = {
-      {.wait = 100, .tick = 7}, {.wait = 500, .tick = 34}, {.wait = 1099, .tick = 74}};
+  // A wait that is a multiple of 15 is reached exactly: the follow-up comes on that tick.
+  const Case cases[] = {{.wait = 100, .tick = 7},   {.wait = 500, .tick = 34},
+                        {.wait = 1099, .tick = 74}, {.wait = 105, .tick = 7},
+                        {.wait = 510, .tick = 34},  {.wait = 1095, .tick = 73}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.wait);
     state.FollowUpPhrase = cp("Я тоже его слушаю.");
@@ -167,6 +186,49 @@ TEST_F(RemarksTest, TheFollowUpComesWhenTheCounterReachesTheWaitDrawn) {
                                    "cpu Я тоже его слушаю.", "T13 off"}));
     EXPECT_EQ(state.DelayTicks, 0);
     host.forget();
+  }
+}
+
+TEST_F(RemarksTest, OnlyTheDelayedRemarkAvoidsRepeatingThePreviousReply) {
+  // Each remark picks a line equal to the previous reply, ignoring case.
+  write("AI.dat", {"Заголовок", "Кстати."});
+  write("Begin.dat", {"Кстати."});
+  const struct {
+    const char* why;
+    std::function<void()> remark;
+    std::vector<int> draws;
+    std::string spoken;
+  } rows[] = {
+      {.why = "the greeting is spoken as picked",
+       .remark = [this] { engine.T10Timer(); },
+       .draws = {1, 0},
+       .spoken = "Кстати."},
+      {.why = "the follow-up is spoken as it was given",
+       .remark =
+           [this] {
+             state.FollowUpPhrase = cp("Кстати.");
+             state.DelayTicks = 90;
+             engine.T13Timer();
+           },
+       .draws = {100},
+       .spoken = "Кстати."},
+      {.why = "the delayed remark gets an addition",
+       .remark =
+           [this] {
+             state.DelayTicks = 500;
+             engine.T9Timer();
+           },
+       .draws = {1, 0},
+       .spoken = "Кстати.     Опять я за своё."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    state = {};
+    state.LastCpuPhrase = cp("кстати.");
+    host.forget();
+    for (const int draw : row.draws) random.script({draw});
+    row.remark();
+    EXPECT_EQ(host.cpuLines(), Events{row.spoken});
   }
 }
 

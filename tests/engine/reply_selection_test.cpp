@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace engine_testing {
@@ -137,6 +138,57 @@ TEST_F(ReplySelectionTest, TheEndOfTheFileEndsTheBlock) {
        .branchDepth = 1,
        .branchLine = 0},
   });
+}
+
+TEST_F(ReplySelectionTest, AWordsReadThatFailsHasMovedAPendingBranchOnByOne) {
+  const struct {
+    const char* why;
+    int branchDepth;
+    int branchLine;
+    int branchLineAfter;
+  } rows[] = {
+      {.why = "a pending branch moves on before the read",
+       .branchDepth = 1,
+       .branchLine = 3,
+       .branchLineAfter = 4},
+      {.why = "a deeper branch moves on the same way",
+       .branchDepth = 2,
+       .branchLine = 0,
+       .branchLineAfter = 1},
+      {.why = "without a branch the line stays",
+       .branchDepth = 0,
+       .branchLine = 3,
+       .branchLineAfter = 3},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    remove("Words.Dat");
+    state = {};
+    state.BranchDepth = row.branchDepth;
+    state.BranchLine = row.branchLine;
+    host.input = testing_support::cp("Рок");
+    random.script({2, 2});
+    EXPECT_THROW(engine.SpeakClick(), base::Error);
+    EXPECT_EQ(state.BranchLine, row.branchLineAfter);
+    EXPECT_EQ(state.BranchDepth, row.branchDepth);
+  }
+}
+
+TEST_F(ReplySelectionTest, AfterAFailedReadTheNextTurnAnswersFromTheLineAFinishedScanWouldUse) {
+  // «_ДА» twice under one parent: the failed turn has passed the first, so the retry after the
+  // file is back answers from the second, as a scan that had read the file and missed would.
+  const std::vector<std::string> lines = {"ТЫ ЛЮБИШЬ МУЗЫКУ^Да.;", "_ДА^Первый.;", "_ДА^Второй.;"};
+  write("Words.Dat", lines);
+  say("Ты любишь музыку?", {2, 2, 1});
+  ASSERT_EQ(state.BranchLine, 0);
+  remove("Words.Dat");
+  host.input = testing_support::cp("Нет");
+  random.script({2, 2});
+  EXPECT_THROW(engine.SpeakClick(), base::Error);
+  write("Words.Dat", lines);
+  say("Да", {2, 2, 1});
+  EXPECT_EQ(reply(), "Второй.");
+  EXPECT_EQ(state.BranchLine, 2);
 }
 
 struct ScanCase {

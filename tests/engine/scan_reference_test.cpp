@@ -103,6 +103,14 @@ TEST(Scans, TheOnePassMainScanAnswersLikeTwoScansInARow) {
     const std::string phrase = files.phrase();
     const auto expected = referenceMainScans(lines, phrase);
     const auto found = engine::mainScans(lines, engine::PreparedPhrase(phrase));
+    // The same scan straight over the file's bytes, its lines ended by any of the breaks.
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + files.pick({"\r\n", "\n", "\r"});
+    const auto overText = engine::mainScansOverText(bytes, engine::PreparedPhrase(phrase));
+    EXPECT_EQ(overText ? std::optional<std::size_t>(overText->index) : std::nullopt, expected);
+    if (overText) {
+      EXPECT_EQ(overText->line, lines[overText->index]);
+    }
     if (found != expected) {
       std::string file;
       for (const auto& line : lines) file += utf8(line) + "\n";

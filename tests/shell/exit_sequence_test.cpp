@@ -103,5 +103,29 @@ TEST_F(ExitSequenceTest, AFailingExitEndsTheSequenceWithOneBoxAndTheProgramGoesO
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data base/AI/Log.dat"));
 }
 
+TEST_F(ExitSequenceTest, AReadOnlyLogFileIsLeftAsItIsWithTheDesignedMessage) {
+  const auto log = folder.path() / "Data base/AI/Log.dat";
+  folder.writeBytes("Data base/AI/Log.dat", cp("запись\r\n"));
+  std::filesystem::permissions(log, std::filesystem::perms(0444));
+  clock.advanceTicks(80);
+  EXPECT_EQ(shownMessages(),
+            std::vector<std::string>{"Cannot create file Data base\\AI\\Log.dat."});
+  EXPECT_EQ(folder.readBytes("Data base/AI/Log.dat"), cp("запись\r\n"));
+  EXPECT_EQ(std::filesystem::status(log).permissions(), std::filesystem::perms(0444));
+  EXPECT_FALSE(Self.closed());
+}
+
+TEST_F(ExitSequenceTest, ALogFileHoldingANulByteIsNotCutThere) {
+  const std::string bytes = cp("запись\r\n") + std::string(1, '\0') + cp("старые записи\r\n");
+  folder.writeBytes("Data base/AI/Log.dat", bytes);
+  clock.advanceTicks(80);
+  EXPECT_EQ(shownMessages(),
+            std::vector<std::string>{
+                "Cannot create file Data base\\AI\\Log.dat: it holds a NUL byte, and the text "
+                "after that byte would be lost; the file is left as it is."});
+  EXPECT_EQ(folder.readBytes("Data base/AI/Log.dat"), bytes);
+  EXPECT_FALSE(Self.closed());
+}
+
 }  // namespace
 }  // namespace shell_testing

@@ -251,5 +251,18 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
+TEST_F(SettingsTest, AFileHoldingANulByteIsNotSavedOver) {
+  // The rows after the NUL were never read; saving the list would drop them.
+  std::string bytes;
+  for (const auto& row : settingsRows()) bytes += cp(row) + "\r\n";
+  bytes.insert(bytes.find("\r\n") + 2, 1, '\0');
+  folder.writeBytes("Data base/ini/Config.ini", bytes);
+  config.Load();
+  EXPECT_EQ(failureOf([&] { config.SaveConfigValue("Adres", "x"); }),
+            "Cannot create file Data base\\ini\\Config.ini: it holds a NUL byte, and the text "
+            "after that byte would be lost; the file is left as it is");
+  EXPECT_EQ(folder.readBytes("Data base/ini/Config.ini"), bytes);
+}
+
 }  // namespace
 }  // namespace shell_testing

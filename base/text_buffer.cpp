@@ -1,0 +1,178 @@
+#include "base/text_buffer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "base/errors.h"
+#include "base/line_scan.h"
+#include "base/list_file.h"
+#include "base/paths.h"
+
+namespace base {
+
+namespace {
+
+FileIdentity identityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.inode = static_cast<std::uint64_t>(info.st_ino);
+  identity.size = static_cast<std::int64_t>(info.st_size);
+  identity.modifiedNs =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  identity.changedNs =
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+  return identity;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The lines of the bytes; `canonical` tells whether every line ends with CR LF and nothing
+// follows the last one (the NUL byte included); `textSize` where the text ends.
+LineViews splitText(std::string_view bytes, bool* canonical, std::size_t* textSize) {
+  LineViews lines;
+  // A guess from the size saves most regrowing on large files; short lines only regrow.
+  lines.reserve(bytes.size() / 32 + 4);
+  bool allCrLf = true;
+  const std::size_t size = forEachLine(bytes, [&](std::string_view line, LineEnd end) {
+    lines.push_back(line);
+    allCrLf = allCrLf && end == LineEnd::CrLf;
+    return true;
+  });
+  if (canonical != nullptr) *canonical = allCrLf && size == bytes.size();
+  if (textSize != nullptr) *textSize = size;
+  return lines;
+}
+
+}  // namespace
+
+FileIdentity fileIdentity(std::string_view programPath) {
+  struct stat info {};
+  if (::stat(resolvePath(programPath).c_str(), &info) != 0) return {};
+  return identityOf(info);
+}
+
+void TextBuffer::split() const {
+  if (split_) return;
+  lines_ = splitText(bytes(), &canonical_, &textSize_);
+  split_ = true;
+}
+
+LineViews TextBuffer::takeLines() {
+  split();
+  return std::move(lines_);
+}
+
+TextBuffer TextBuffer::fromBytes(std::string_view bytes) {
+  TextBuffer buffer;
+  buffer.bytes_.reset(new char[bytes.size() + 1]);
+  std::memcpy(buffer.bytes_.get(), bytes.data(), bytes.size());
+  buffer.fileSize_ = bytes.size();
+  buffer.identity_.size = static_cast<std::int64_t>(bytes.size());
+  return buffer;
+}
+
+TextBuffer readTextFile(std::string_view programPath) {
+  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw cannotOpenFile(programPath);
+  TextBuffer buffer;
+  buffer.identity_ = identityOf(info);
+  // The size from fstat is only a hint: one byte more shows at once whether the file grew, and
+  // the buffer doubles until the end is reached. Its bytes are not zeroed first.
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  buffer.bytes_.reset(new char[capacity]);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == capacity) {
+      std::unique_ptr<char[]> larger(new char[capacity * 2]);
+      std::memcpy(larger.get(), buffer.bytes_.get(), filled);
+      buffer.bytes_ = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t got = ::read(fd.get(), buffer.bytes_.get() + filled, capacity - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw cannotOpenFile(programPath);
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  buffer.fileSize_ = filled;
+  if (filled != static_cast<std::size_t>(info.st_size)) {
+    // It changed while it was read: the identity of what was read is the one after the read.
+    struct stat after {};
+    if (::fstat(fd.get(), &after) == 0) buffer.identity_ = identityOf(after);
+  }
+  return buffer;
+}
+
+void probeListFile(std::string_view programPath) {
+  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw cannotOpenFile(programPath);
+}
+
+LineViews lineViews(std::string_view bytes) { return splitText(bytes, nullptr, nullptr); }
+
+std::size_t countLines(std::string_view bytes) {
+  std::size_t count = 0;
+  forEachLine(bytes, [&count](std::string_view, LineEnd) {
+    ++count;
+    return true;
+  });
+  return count;
+}
+
+std::size_t countFileLines(std::string_view programPath) {
+  // The bytes are counted where they lie: no line is made.
+  return countLines(readTextFile(programPath).bytes());
+}
+
+namespace {
+
+// The joined text in a buffer whose bytes are not zeroed before they are written.
+std::size_t joinInto(std::span<const std::string_view> lines, std::unique_ptr<char[]>& buffer) {
+  std::size_t size = 0;
+  for (const auto line : lines) size += line.size() + 2;
+  buffer.reset(new char[size + 1]);
+  char* out = buffer.get();
+  for (const auto line : lines) {
+    std::memcpy(out, line.data(), line.size());
+    out += line.size();
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+  return size;
+}
+
+}  // namespace
+
+std::string joinLineViews(std::span<const std::string_view> lines) {
+  std::unique_ptr<char[]> buffer;
+  const std::size_t size = joinInto(lines, buffer);
+  return std::string(buffer.get(), size);
+}
+
+void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines) {
+  std::unique_ptr<char[]> buffer;
+  const std::size_t size = joinInto(lines, buffer);
+  writeListText(programPath, {buffer.get(), size});
+}
+
+}  // namespace base
