@@ -18,56 +18,36 @@
 #include "modes/tform3.h"
 #include "modes/tform5.h"
 #include "shell/tform1.h"
+#include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
-#include "tests/support/scripted_random.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
 
 namespace {
 
 using testing_support::cp;
+using testing_support::typeText;
 
-// Types text as key presses carrying characters, as a keyboard in any layout does.
-void typeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &release);
-  }
-}
-
-class EditorViewTest : public testing::Test {
+class EditorViewTest : public testing_support::MainWindowModelTest {
  protected:
   EditorViewTest() {
-    form1.attachForms(form2, form3, form4, form5);
+    form.attachForms(form2, form3, form4, form5);
     views.addView([this] { view.sync(); });
     form2.Self.show();
     views.syncAll();
   }
 
-  testing_support::WorkingFolder folder;
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, cp("Болтомир")};
-  toolkit::FakeClock clock{errors};
-  testing_support::FakeScreen screen;
-  testing_support::RecordingPlayer mp, mp2;
-  testing_support::ScriptedRandom random;
-  toolkit::Application application;
-  testing_support::ScriptedDialogs dialogs;
-  shell::TForm1 form1{{clock, screen, mp, mp2, random, application, dialogs}};
   modes::TForm2 form2;
   modes::TForm3 form3{screen};
   inputaids::TForm4 form4{clock};
   modes::TForm5 form5{clock, screen};
-  desktop::ViewSync views{errors};
   desktop::EditorView view{form2, views};
 
   void writeSettingsRow31() {
     std::vector<std::string> rows(30, "Row=");
     rows.push_back("Adres=D:\\Txt.Dat");
     folder.writeLines("Data base/ini/Config.ini", rows);
-    form1.Config.Load();
+    form.Config.Load();
   }
 };
 
@@ -122,12 +102,12 @@ TEST_F(EditorViewTest, ThePeriodFieldTakesTypingArrowsAndClampsWhenLeft) {
   EXPECT_EQ(form2.SpinEdit1.text(), "35999");
   QTest::keyClick(edit, Qt::Key_Up);
   EXPECT_EQ(form2.SpinEdit1.text(), "36000");
-  EXPECT_FALSE(form1.N13.checked()) << "changing the period clears the restore-defaults mark";
+  EXPECT_FALSE(form.N13.checked()) << "changing the period clears the restore-defaults mark";
 }
 
 TEST_F(EditorViewTest, ATypedPeriodIsClampedWhenTheFieldIsLeftForAButton) {
   writeSettingsRow31();
-  errors.runEvent([this] { form1.N38.click(); });
+  errors.runEvent([this] { form.N38.click(); });
   views.syncAll();
   QTest::mouseClick(view.timerTrigger(), Qt::LeftButton);
   QLineEdit* edit = view.periodField().edit();
@@ -139,7 +119,7 @@ TEST_F(EditorViewTest, ATypedPeriodIsClampedWhenTheFieldIsLeftForAButton) {
   EXPECT_EQ(form2.SpinEdit1.text(), "36000") << "clamped on leaving, kept by Отмена";
   EXPECT_FALSE(form2.Self.visible());
 
-  errors.runEvent([this] { form1.N38.click(); });
+  errors.runEvent([this] { form.N38.click(); });
   views.syncAll();
   edit->setFocus();
   edit->selectAll();
@@ -157,17 +137,17 @@ TEST_F(EditorViewTest, TypingAPathAndCancellingClosesTheWindowAndKeepsTheText) {
   QTest::mouseClick(view.cancelButton(), Qt::LeftButton);
   EXPECT_FALSE(form2.Self.visible());
   EXPECT_FALSE(view.isVisible());
-  EXPECT_TRUE(form1.T1.enabled());
+  EXPECT_TRUE(form.T1.enabled());
   EXPECT_EQ(form2.Edit1.text(), cp("D:\\Беседа.Dat"));
 }
 
 TEST_F(EditorViewTest, AWindowSystemCloseCancelsAndGivesTheMainWindowBack) {
-  form1.Self.setEnabled(false);
-  form1.T1.setEnabled(false);
+  form.Self.setEnabled(false);
+  form.T1.setEnabled(false);
   view.close();
   EXPECT_FALSE(form2.Self.visible());
-  EXPECT_TRUE(form1.Self.enabled());
-  EXPECT_TRUE(form1.T1.enabled());
+  EXPECT_TRUE(form.Self.enabled());
+  EXPECT_TRUE(form.T1.enabled());
 }
 
 }  // namespace

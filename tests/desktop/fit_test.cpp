@@ -14,6 +14,7 @@
 #include "desktop/main_window_view.h"
 #include "desktop/name_window_view.h"
 #include "desktop/qt_text.h"
+#include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
@@ -22,16 +23,14 @@ namespace {
 
 using testing_support::cp;
 
-class FitTest : public testing::Test {
+class FitTest : public testing_support::MainWindowViewHarness {
  protected:
   FitTest() {
     // The knowledge base delivered with the program, for the size it reports.
     std::filesystem::create_directories(folder.path() / "Data base" / "AI");
     std::filesystem::copy_file(BOLTOMIR_BINARY_DIR "/Data base/AI/Words.Dat",
                                folder.path() / "Data base" / "AI" / "Words.Dat");
-    views.addView([this] { view.sync(); });
-    form.Self.show();
-    views.syncAll();
+    showWindow();
   }
 
   QList<QLabel*> panels() const { return view.statusBar()->findChildren<QLabel*>(); }
@@ -40,19 +39,6 @@ class FitTest : public testing::Test {
   static int overflow(const QWidget& widget, const QString& text) {
     return widget.fontMetrics().horizontalAdvance(text) - widget.contentsRect().width();
   }
-
-  testing_support::WorkingFolder folder;
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, cp("Болтомир")};
-  toolkit::FakeClock clock{errors};
-  testing_support::FakeScreen screen;
-  testing_support::RecordingPlayer mp, mp2;
-  base::ClockSeededRandom random;
-  toolkit::Application application;
-  testing_support::ScriptedDialogs dialogs;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
-  desktop::ViewSync views{errors};
-  desktop::MainWindowView view{form, application, views};
 };
 
 TEST_F(FitTest, TheDesignedFontNamesComeOutAsInstalledFontsOfCloseWidths) {

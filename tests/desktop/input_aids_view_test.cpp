@@ -15,6 +15,7 @@
 #include "desktop/keyboard_view.h"
 #include "desktop/main_window_view.h"
 #include "inputaids/tform4.h"
+#include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
@@ -136,30 +137,13 @@ TEST(ApplicationKeyHookTest, SeesEachKeyDownOfAnyWindowOnceAndTakesNone) {
   EXPECT_EQ(field->text(), "aa") << "the keys went on to the field";
 }
 
-class CtrlSTest : public testing::Test {
+class CtrlSTest : public testing_support::MainWindowViewHarness {
  protected:
   CtrlSTest() {
     folder.writeLines("Data base/AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;"});
-    views.addView([this] { view.sync(); });
-    form.Self.show();
-    views.syncAll();
-    for (int i = 0; i < 3; ++i) {
-      clock.advanceTicks();
-      views.syncAll();
-    }
+    showWindow();
+    for (int i = 0; i < 3; ++i) tick();
   }
-  testing_support::WorkingFolder folder;
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, cp("Болтомир")};
-  toolkit::FakeClock clock{errors};
-  testing_support::FakeScreen screen;
-  testing_support::RecordingPlayer mp, mp2;
-  base::ClockSeededRandom random;
-  toolkit::Application application;
-  testing_support::ScriptedDialogs dialogs;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
-  desktop::ViewSync views{errors};
-  desktop::MainWindowView view{form, application, views};
 };
 
 TEST_F(CtrlSTest, CtrlSInTheInputFieldConvertsTheLayout) {

@@ -12,6 +12,7 @@
 #include "base/random_source.h"
 #include "desktop/main_window_view.h"
 #include "shell/transcript.h"
+#include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
@@ -20,13 +21,9 @@ namespace {
 
 using testing_support::cp;
 
-class LookViewTest : public testing::Test {
+class LookViewTest : public testing_support::MainWindowViewHarness {
  protected:
-  LookViewTest() {
-    views.addView([this] { view.sync(); });
-    form.Self.show();
-    views.syncAll();
-  }
+  LookViewTest() { showWindow(); }
 
   /// The colour of the character at `position` of the dialogue view.
   QColor colourAt(int position) const {
@@ -34,19 +31,6 @@ class LookViewTest : public testing::Test {
     cursor.setPosition(position + 1);
     return cursor.charFormat().foreground().color();
   }
-
-  testing_support::WorkingFolder folder;
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, cp("Болтомир")};
-  toolkit::FakeClock clock{errors};
-  testing_support::FakeScreen screen;
-  testing_support::RecordingPlayer mp, mp2;
-  base::ClockSeededRandom random;
-  toolkit::Application application;
-  testing_support::ScriptedDialogs dialogs;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
-  desktop::ViewSync views{errors};
-  desktop::MainWindowView view{form, application, views};
 };
 
 TEST_F(LookViewTest, AColourForTheMouseSelectionIsDrawnAtOnceAndTheSelectionStays) {

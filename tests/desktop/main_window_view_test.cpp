@@ -18,6 +18,7 @@
 #include "base/random_source.h"
 #include "desktop/qt_text.h"
 #include "shell/transcript.h"
+#include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
@@ -25,50 +26,20 @@
 namespace {
 
 using testing_support::cp;
+using testing_support::typeText;
 
-// Types text as key presses carrying characters, as a keyboard in any layout does.
-void typeText(QWidget* widget, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &release);
-  }
-}
-
-class MainWindowViewTest : public testing::Test {
+class MainWindowViewTest : public testing_support::MainWindowViewHarness {
  protected:
-  testing_support::WorkingFolder folder;
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, cp("Болтомир")};
-  toolkit::FakeClock clock{errors};
-  testing_support::FakeScreen screen;
-  testing_support::RecordingPlayer mp, mp2;
-  // The view does not care which draws come; the shake needs real ones to end its redraws.
-  base::ClockSeededRandom random;
-  toolkit::Application application;
-  testing_support::ScriptedDialogs dialogs;
-  shell::TForm1 form{{clock, screen, mp, mp2, random, application, dialogs}};
-  desktop::ViewSync views{errors};
-  desktop::MainWindowView view{form, application, views};
-
   MainWindowViewTest() {
     folder.writeLines("Data base/AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;"});
     folder.writeLines("Data base/AI/Begin.dat", {"Добрый день!"});
-    views.addView([this] { view.sync(); });
-    form.Self.show();
-    views.syncAll();
+    showWindow();
     // The start-up jobs (header, loading, shake, greeting) run on the first ticks.
     tick();
     tick();
     form.T10.setEnabled(false);
     form.RE1.clear();
     tick();  // the commands follow the empty view
-  }
-
-  void tick() {
-    clock.advanceTicks();
-    views.syncAll();
   }
 
   QToolButton* button(const char* utf8Caption) {
