@@ -55,6 +55,7 @@ void makeButton(toolkit::Button& button, toolkit::Geometry geometry, const std::
 
 TForm1::TForm1(const MainWindowServices& services)
     : T12(services.clock, "T12", 1, true),
+      T11(services.clock, "T11", 1, true),
       T1(services.clock, "T1", 1, true),
       T2(services.clock, "T2", 1000, true),
       T3(services.clock, "T3", 1, true),
@@ -65,7 +66,6 @@ TForm1::TForm1(const MainWindowServices& services)
       T8(services.clock, "T8", 1000, true),
       T9(services.clock, "T9", 1000, false),
       T10(services.clock, "T10", 1, true),
-      T11(services.clock, "T11", 1, true),
       T13(services.clock, "T13", 1, false),
       MP(services.MP),
       MP2(services.MP2),

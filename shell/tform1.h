@@ -129,8 +129,10 @@ class TForm1 {
 
   // Timers, listed in the order the clock fires them within one tick. The dialogue header comes
   // first: it clears the dialogue view, so it must run before any line (the greeting above all)
-  // is shown on the first tick.
-  toolkit::Timer T12, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T13;
+  // is shown on the first tick. Speed Word's first search comes before the loading job, so the
+  // status panel ends the start with the loading status rather than Speed Word's "[NONE]" while
+  // Speed Word is off.
+  toolkit::Timer T12, T11, T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T13;
 
   toolkit::Player& MP;
   toolkit::Player& MP2;

@@ -28,6 +28,7 @@ TEST_F(StartUpOnTheWholeWindowTest, TheInputStaysClosedAfterTheShakeOnlyWhenLoad
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
+    box.shown.clear();
     // One window at a time on the clock, each made as the program makes it.
     shell::TForm1 window{{clock, screen, MP, MP2, random, application, dialogs}};
     if (c.knowledgeBase) {
@@ -52,7 +53,9 @@ TEST_F(StartUpOnTheWholeWindowTest, TheInputStaysClosedAfterTheShakeOnlyWhenLoad
       for (const std::string& message : shownMessages())
         EXPECT_EQ(message.rfind("Cannot open file Data base\\AI\\Words.", 0), 0u) << message;
     }
-    box.shown.clear();
+    EXPECT_EQ(utf8(window.SB1.panelText(0)),
+              c.knowledgeBase ? "Загрузка окончена" : "Идёт загрузка подождите...")
+        << "with Speed Word off the loading status is what the start leaves in panel 0";
   }
 }
 
