@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::ErrorDispatch errors(box, "Bot");
   toolkit::FakeClock clock(errors);
   toolkit::Edit Input;
-  toolkit::LineList SpeedWord;
+  toolkit::TextList SpeedWord;
   toolkit::MenuItem N24("N24");
   toolkit::StatusBar SB1;
   SB1.addPanel(130);
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t cut = typed.find_last_of(" ,.!?");
   const std::string prefix = cut == std::string::npos ? typed : typed.substr(cut + 1);
   if (prefix.empty() || SpeedWord.count() > 2000) return 0;
-  std::vector<std::string> entries = SpeedWord.lines();
+  std::vector<std::string> entries = SpeedWord.copyLines();
   checkAgainstPlainScan(entries, prefix);
   std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
     return modes::compareDictionaryOrder(a, b) < 0;
