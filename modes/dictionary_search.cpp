@@ -11,4 +11,10 @@ bool beginsWithIgnoringCase(std::string_view entry, std::string_view prefix) {
   return true;
 }
 
+FirstCharacters::FirstCharacters(char c) {
+  const char upper = base::toUpper(c);
+  for (int byte = 0; byte < 256; ++byte)
+    equal_[static_cast<std::size_t>(byte)] = base::toUpper(static_cast<char>(byte)) == upper;
+}
+
 }  // namespace modes

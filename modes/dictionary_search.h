@@ -11,6 +11,7 @@
 // The entries are any list with size(), data() and operator[] giving each entry as text: the
 // dictionary's view list (toolkit::TextList), or a vector of strings.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -21,14 +22,31 @@ namespace modes {
 /// Whether a prefix matches the beginning of an entry ignoring case.
 bool beginsWithIgnoringCase(std::string_view entry, std::string_view prefix);
 
+/// The characters equal to one character ignoring case.
+class FirstCharacters {
+ public:
+  explicit FirstCharacters(char c);
+  bool matches(char c) const { return equal_[static_cast<unsigned char>(c)]; }
+
+ private:
+  std::array<bool, 256> equal_{};
+};
+
 /// The index of the first entry at index `from` or later that begins with `prefix` ignoring case,
 /// reading forward; -1 when none does. An entry shorter than the prefix never matches.
 template <typename Entries>
 long long plainDictionarySearch(const Entries& entries, std::string_view prefix, long long from) {
   const auto count = static_cast<long long>(entries.size());
-  for (long long i = std::max(from, 0LL); i < count; ++i)
-    if (beginsWithIgnoringCase(std::string_view(entries[static_cast<std::size_t>(i)]), prefix))
+  from = std::max(from, 0LL);
+  if (prefix.empty()) return from < count ? from : -1;
+  // Most entries differ from the prefix at once: their first character is told apart by a
+  // table, and only the others are compared whole.
+  const FirstCharacters first(prefix.front());
+  for (long long i = from; i < count; ++i) {
+    const std::string_view entry(entries[static_cast<std::size_t>(i)]);
+    if (!entry.empty() && first.matches(entry.front()) && beginsWithIgnoringCase(entry, prefix))
       return i;
+  }
   return -1;
 }
 
