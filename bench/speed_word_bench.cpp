@@ -2,7 +2,8 @@
 //   - one search as T11 runs it, in the worst case (no entry begins with the word, so the plain
 //     forward scan would read to the end), beside that plain scan of every entry;
 //   - a search that finds its entry, and the arrow key's step through the hook;
-//   - switching Speed Word on (the file read whole into the hidden list, the order checked);
+//   - switching Speed Word on (the file read whole into one buffer, its lines views into it, the
+//     order checked);
 //   - the heap the loaded dictionary takes, against the file's size (counters heap_MB, file_MB,
 //     heap_per_file_byte).
 // The budget: a search well under one 16 ms system tick, switching on well under a second.
@@ -49,7 +50,7 @@ struct SpeedWordRig {
   toolkit::ErrorDispatch errors{box, "Bot"};
   toolkit::FakeClock clock{errors};
   toolkit::Edit Input;
-  toolkit::LineList SpeedWord;
+  toolkit::TextList SpeedWord;
   toolkit::MenuItem N24{"N24"};
   toolkit::StatusBar SB1;
   toolkit::Timer T11{clock, "T11", 1, false};
@@ -87,8 +88,7 @@ BENCHMARK(SearchNoMatch)->Unit(benchmark::kMicrosecond);
 void PlainScanNoMatch(benchmark::State& state) {
   SpeedWordRig& r = rig();
   const std::string word = base::ru("ъъъ");
-  for (auto _ : state)
-    benchmark::DoNotOptimize(modes::plainDictionarySearch(r.SpeedWord.lines(), word, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(modes::plainDictionarySearch(r.SpeedWord, word, 0));
 }
 BENCHMARK(PlainScanNoMatch)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // libFuzzer target: Speed Word on a fuzzed dictionary and input. The dictionary file is loaded by
 // the switch, then searches, arrow keys and F5 run on the fuzzed text; every search by halving is
-// checked against the plain forward scan, on the dictionary as loaded and sorted.
+// checked against the plain forward scan, on the dictionary as loaded and sorted, and the loaded
+// view list against the line-by-line list reader.
 //
 // Input: byte 0 drives the keys (two bits per key: Up, Down, another key, F5); the rest is text:
 // the first line is Input's text, everything after it, byte for byte, is dictionary.dat.
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/list_file.h"
 #include "modes/dictionary_order.h"
 #include "modes/dictionary_search.h"
 #include "modes/speed_word.h"
@@ -47,7 +49,8 @@ class NoCues final : public toolkit::CueRule {
   void PlayCue(toolkit::Player&, const std::string&) const override {}
 };
 
-void checkAgainstPlainScan(const std::vector<std::string>& entries, std::string_view prefix) {
+template <typename Entries>
+void checkAgainstPlainScan(const Entries& entries, std::string_view prefix) {
   modes::DictionarySearch search;
   search.index(entries);
   for (long long from = 0; from <= static_cast<long long>(entries.size()); ++from)
@@ -87,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::ErrorDispatch errors(box, "Bot");
   toolkit::FakeClock clock(errors);
   toolkit::Edit Input;
-  toolkit::LineList SpeedWord;
+  toolkit::TextList SpeedWord;
   toolkit::MenuItem N24("N24");
   toolkit::StatusBar SB1;
   SB1.addPanel(130);
@@ -126,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t cut = typed.find_last_of(" ,.!?");
   const std::string prefix = cut == std::string::npos ? typed : typed.substr(cut + 1);
   if (prefix.empty() || SpeedWord.count() > 2000) return 0;
-  std::vector<std::string> entries = SpeedWord.lines();
+  std::vector<std::string> entries = SpeedWord.copyLines();
+  if (entries != base::readListFile("Data base\\AI\\dictionary.dat")) abort();
+  checkAgainstPlainScan(SpeedWord, prefix);
   checkAgainstPlainScan(entries, prefix);
   std::stable_sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
     return modes::compareDictionaryOrder(a, b) < 0;

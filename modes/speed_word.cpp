@@ -13,7 +13,7 @@ bool isWordSeparator(char c) { return c == ' ' || c == ',' || c == '.' || c == '
 void SpeedWord::N24Click() {
   // A missing file ends the switch here: its mark, the panel and T11 stay as they were.
   c_.SpeedWord.loadFromFile(kDictionaryPath);
-  search_.index(c_.SpeedWord.lines());
+  search_.index(c_.SpeedWord);
   c_.N24.setChecked(!c_.N24.checked());
   if (c_.N24.checked()) {
     c_.SB1.setPanelText(0, "[NONE]");
@@ -46,15 +46,15 @@ void SpeedWord::T11Timer() {
   }
   const std::string prefix = text.substr(start);
   completion_.clear();
-  const long long found = search_.find(c_.SpeedWord.lines(), prefix, index_ + 1);
+  const long long found = search_.find(c_.SpeedWord, prefix, index_ + 1);
   if (found < 0) {
     noMatch();
     return;
   }
   index_ = found;
-  const std::string& entry = c_.SpeedWord.get(found);
+  const std::string_view entry = c_.SpeedWord.get(found);
   completion_ = entry.substr(prefix.size());
-  c_.SB1.setPanelText(0, entry);
+  c_.SB1.setPanelText(0, std::string(entry));
   c_.T11.setEnabled(false);
 }
 
@@ -71,7 +71,7 @@ bool SpeedWord::AppMessage(const toolkit::KeyMessage& message) {
   const auto count = static_cast<long long>(c_.SpeedWord.count());
   if (index_ >= count) index_ = count - 1;
   if (index_ <= -1) index_ = 0;
-  c_.SB1.setPanelText(0, c_.SpeedWord.get(index_));
+  c_.SB1.setPanelText(0, std::string(c_.SpeedWord.get(index_)));
   c_.T11.setEnabled(true);
   s_.screen.setCursor(toolkit::Cursor::Default);
   return false;

@@ -9,14 +9,15 @@
 // Failures: a dictionary file that cannot be read raises "Cannot open file Data
 // base\AI\dictionary.dat" from N24Click; the switch, the panel and T11 are then unchanged.
 #include <string>
+#include <string_view>
 
 #include "modes/dictionary_search.h"
 #include "toolkit/application.h"
 #include "toolkit/edit.h"
-#include "toolkit/line_list.h"
 #include "toolkit/menu.h"
 #include "toolkit/platform.h"
 #include "toolkit/status_bar.h"
+#include "toolkit/text_list.h"
 #include "toolkit/timer.h"
 
 namespace modes {
@@ -28,7 +29,7 @@ class SpeedWord {
 
   struct Controls {
     toolkit::Edit& Input;
-    toolkit::LineList& SpeedWord;  // the hidden list holding the dictionary
+    toolkit::TextList& SpeedWord;  // the hidden list holding the dictionary
     toolkit::MenuItem& N24;        // the switch, checked while on
     toolkit::StatusBar& SB1;
     toolkit::Timer& T11;

@@ -27,6 +27,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/rich_view.h"
 #include "toolkit/status_bar.h"
+#include "toolkit/text_list.h"
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
 
@@ -104,7 +105,7 @@ class TForm1 {
   toolkit::LineList Log;
   toolkit::LineList LBvrf;
   toolkit::LineList ConfigFile;
-  toolkit::LineList SpeedWord;
+  toolkit::TextList SpeedWord;
   toolkit::LineList LoadtxtCpuCpu;
 
   toolkit::ColorDialog ColorDialog1;

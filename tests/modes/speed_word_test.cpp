@@ -64,7 +64,7 @@ class SpeedWordTest : public ::testing::Test {
   toolkit::ErrorDispatch errors{box, "Bot"};
   toolkit::FakeClock clock{errors};
   toolkit::Edit Input;
-  toolkit::LineList SpeedWord;
+  toolkit::TextList SpeedWord;
   toolkit::MenuItem N24{"N24"};
   toolkit::StatusBar SB1;
   toolkit::Timer T11{clock, "T11", 1, true};
@@ -214,7 +214,7 @@ TEST_F(SpeedWordTest, SearchesStepsAndCompletes) {
     SCOPED_TRACE(c.why);
     testing_support::WorkingFolder caseFolder;
     toolkit::Edit input;
-    toolkit::LineList list;
+    toolkit::TextList list;
     toolkit::MenuItem n24{"N24"};
     toolkit::StatusBar sb1;
     for (int width : {130, 322, 50}) sb1.addPanel(width);
@@ -332,7 +332,7 @@ TEST_F(SpeedWordTest, TheHookLeavesAloneWhatIsNotAPlainKeyDownWhileOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     toolkit::Edit input;
-    toolkit::LineList list;
+    toolkit::TextList list;
     toolkit::MenuItem n24{"N24"};
     toolkit::StatusBar sb1;
     sb1.addPanel(130);
@@ -359,7 +359,7 @@ TEST_F(SpeedWordTest, SwitchingOffAndOnReloadsAndKeepsTheIndex) {
   EXPECT_FALSE(N24.checked());
   EXPECT_EQ(panel(), "Загрузка окончена");
   EXPECT_FALSE(T11.enabled());
-  EXPECT_EQ(utf8(SpeedWord.lines()), (std::vector<std::string>{"пр", "прибой", "привет"}));
+  EXPECT_EQ(utf8(SpeedWord.copyLines()), (std::vector<std::string>{"пр", "прибой", "привет"}));
   feature.N24Click();
   EXPECT_TRUE(N24.checked());
   EXPECT_EQ(panel(), "[NONE]");
