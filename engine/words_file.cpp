@@ -105,6 +105,7 @@ void WordsFile::append(std::string line) {
   changed_ = true;
   cache_.trusted_ = false;
   const std::string_view text = cache_.made_.emplace_back(std::move(line));
+  readsBackAsWritten_ = readsBackAsWritten_ && text.find('\0') == std::string_view::npos;
   cache_.lines_.push_back(text);
   if (cache_.index_) cache_.index_->appended(text);
 }
@@ -116,6 +117,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
   std::string moved(cache_.lines_[index]);
   moved += suffix;
   const std::string_view text = cache_.made_.emplace_back(std::move(moved));
+  readsBackAsWritten_ = readsBackAsWritten_ && text.find('\0') == std::string_view::npos;
   cache_.lines_.erase(cache_.lines_.begin() + static_cast<std::ptrdiff_t>(index));
   cache_.lines_.push_back(text);
   if (cache_.index_) cache_.index_->moved(index, text);
@@ -129,7 +131,7 @@ void WordsFile::commit() {
   // Still under the lock: the file now holds exactly these lines, in a new inode that other
   // copies of the program only ever replace, never edit.
   cache_.identity_ = base::fileIdentity(files::kWords);
-  cache_.trusted_ = cache_.identity_.size >= 0;
+  cache_.trusted_ = cache_.identity_.size >= 0 && readsBackAsWritten_;
 }
 
 }  // namespace engine

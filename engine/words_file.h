@@ -11,7 +11,8 @@
 // an edit in place a new size or time. A version read while its time lay within a moment of the
 // reading is not trusted (a second edit in place in the same tick of the file system's clock
 // would keep the time), so it is read again next turn; a version this process wrote itself is a
-// fresh inode, trusted at once. From the second turn on an unchanged file the cache
+// fresh inode, trusted at once (unless a line it wrote holds a NUL byte: read again, the text
+// would end there). From the second turn on an unchanged file the cache
 // also keeps a WordsIndex, which finds the answering line without visiting every line.
 #include <chrono>
 #include <cstddef>
@@ -94,6 +95,8 @@ class WordsFile {
   base::FileLock lock_;
   WordsCache& cache_;
   bool changed_ = false;
+  // No line was given a NUL byte, which would end the text when the file is read again.
+  bool readsBackAsWritten_ = true;
   std::optional<std::pair<std::size_t, std::string_view>> found_;  // mainScans' line
 };
 

@@ -281,6 +281,16 @@ TEST_F(CachedBesidePlain, AChangeByAnotherProgramIsReadAtTheNextTurn) {
   EXPECT_FALSE(cached_.engine.wordsCache().indexed()) << "a new version is indexed anew";
 }
 
+TEST_F(CachedBesidePlain, ALearnedLineWithANulByteIsNotTakenAsWritten) {
+  // Read again, the text ends at the NUL byte: the lines kept in memory would hold more.
+  writeKnowledgeBase({cp("КАК ДЕЛ"), cp("ДА^Да.;")});
+  const std::string withNul = cp("Очень") + std::string(1, '\0') + cp("странно, как дела");
+  turnBoth(withNul);
+  expectSameTurn("a phrase with a NUL byte");
+  turnBoth(cp("Как дела?"));
+  expectSameTurn("как дела?");
+}
+
 TEST(WordsCache, AFileReadJustAfterItChangedIsReadAgain) {
   testing_support::WorkingFolder folder;
   engine_testing::FakeHost host;
