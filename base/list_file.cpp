@@ -96,15 +96,21 @@ void writeListFile(std::string_view programPath, const Lines& lines) {
 }
 
 void writeListText(std::string_view programPath, std::string_view bytes) {
+  writeListPieces(programPath, std::span<const std::string_view>(&bytes, 1));
+}
+
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces) {
   const fs::path target = resolvePath(programPath);
   std::string temporaryName =
       (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
   Descriptor fd(::mkstemp(temporaryName.data()));
   if (fd.get() < 0) throw cannotCreateFile(programPath);
 
-  const bool written = ::fchmod(fd.get(), permissionsFor(target)) == 0 &&
-                       writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
-                       ::rename(temporaryName.c_str(), target.c_str()) == 0;
+  const bool written =
+      ::fchmod(fd.get(), permissionsFor(target)) == 0 &&
+      std::all_of(pieces.begin(), pieces.end(),
+                  [&fd](std::string_view piece) { return writeAll(fd.get(), piece); }) &&
+      ::fsync(fd.get()) == 0 && fd.close() && ::rename(temporaryName.c_str(), target.c_str()) == 0;
   if (!written) {
     ::unlink(temporaryName.c_str());
     throw cannotCreateFile(programPath);

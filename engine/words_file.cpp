@@ -125,7 +125,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
 
 void WordsFile::commit() {
   if (!changed_) return;
-  base::writeLineViews(files::kWords, lines());
+  base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes());
   changed_ = false;
   if (!cache_.enabled_) return;
   // Still under the lock: the file now holds exactly these lines, in a new inode that other
