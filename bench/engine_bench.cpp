@@ -209,7 +209,7 @@ double secondsOf(const std::function<void()>& job) {
 
 // Each iteration times the turn and its baseline one after the other, in alternating order, on
 // the same file, so that a busy disk or processor weighs on both alike. The benchmark's time is
-// the turn's; the counters give both means and their ratio. `reset` runs untimed after both.
+// the pair's; the counters give both means and their ratio. `reset` runs untimed after both.
 void paired(
     benchmark::State& bench, const std::function<void()>& turn,
     const std::function<void()>& baseline, const std::function<void()>& reset = [] {}) {
@@ -218,18 +218,21 @@ void paired(
   bool turnFirst = true;
   for (auto _ : bench) {
     double thisTurn = 0;
+    double thisBaseline = 0;
     if (turnFirst) {
       thisTurn = secondsOf(turn);
       reset();
-      baselineSeconds += secondsOf(baseline);
+      thisBaseline = secondsOf(baseline);
     } else {
-      baselineSeconds += secondsOf(baseline);
+      thisBaseline = secondsOf(baseline);
       thisTurn = secondsOf(turn);
       reset();
     }
     turnFirst = !turnFirst;
     turnSeconds += thisTurn;
-    bench.SetIterationTime(thisTurn);
+    baselineSeconds += thisBaseline;
+    // The pair's time, so that a turn far cheaper than its floor does not run for ever.
+    bench.SetIterationTime(thisTurn + thisBaseline);
   }
   const auto iterations = static_cast<double>(bench.iterations());
   bench.counters["turn_ms"] = 1000 * turnSeconds / iterations;

@@ -17,6 +17,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j2 --target boltomir bare_qt_timer bare_qt_window knowledge_base >/dev/null
+build="$(cd "$build" && pwd)"  # the programs start in another folder
 
 work="$(mktemp -d /tmp/boltomir-bench-XXXXXX)"
 pids=()
@@ -41,7 +42,7 @@ start_time() {
   start=$(date +%s%N)
   (cd "$work/run" && exec "$1" >/dev/null 2>&1) &
   pid=$!
-  xdotool search --sync --onlyvisible --name "$2" >/dev/null
+  timeout 60 xdotool search --sync --onlyvisible --name "$2" >/dev/null || echo "no window: $1" >&2
   end=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
