@@ -398,7 +398,9 @@ void PeakMemory(benchmark::State& bench) {
     const double beforeLearning = residentMb("VmRSS");
     turn.run(unknownPhrase(7, "Ты суть туч "), 0, 0, layout.middleKey);
     bench.counters["learn_peak_mb"] = residentMb("VmHWM") - beforeLearning;
-    turn.run(cp("Юш ъя"));  // a second turn: with the cache on, it builds the index
+    // More turns: with the cache on, the kept lines and their index stay.
+    for (int more = 0; more < 3 && !turn.engine.wordsCache().indexed(); ++more)
+      turn.run(cp("Юш ъя"));
     bench.counters["kept_mb"] = residentMb("VmRSS") - before;
     bench.SetIterationTime(1);
   }

@@ -62,6 +62,10 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
 }
 
+WordsFile::~WordsFile() {
+  if (!cache_.enabled_) cache_.forget();
+}
+
 const base::LineViews& WordsFile::lines() {
   if (!cache_.split_) {
     cache_.lines_ = cache_.buffer_.takeLines();

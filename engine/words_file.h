@@ -75,6 +75,10 @@ class WordsFile {
   /// Takes the lock and reads the file, or takes the cache's lines when the file is unchanged;
   /// throws cannotOpenFile("Data base\AI\Words.Dat").
   explicit WordsFile(WordsCache& cache);
+  /// A disabled cache lets the file's bytes go with the turn.
+  ~WordsFile();
+  WordsFile(const WordsFile&) = delete;
+  WordsFile& operator=(const WordsFile&) = delete;
 
   /// The lines; the bytes are split into them on the first call of a turn that reads.
   const base::LineViews& lines();
