@@ -14,6 +14,7 @@
 // program's Words.Dat cache off (every turn reads afresh) and on (the default).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -383,6 +384,8 @@ void PeakMemory(benchmark::State& bench) {
       static_cast<double>(fs::file_size(fs::current_path() / "Data base" / "AI" / "Words.Dat")) /
       (1024 * 1024);
   auto resetPeak = [] {
+    // Memory freed earlier goes back to the system first, so that the turn's own shows.
+    malloc_trim(0);
     if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
       std::fputs("5", refs);
       std::fclose(refs);
