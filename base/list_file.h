@@ -2,6 +2,7 @@
 // List files: a text read whole into lines and written whole from them. On reading CR, LF and
 // CR LF each end a line, a final line break makes no extra line, and a NUL byte ends the text.
 // On writing every line is followed by CR LF. Paths are program paths (see paths.h).
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ void writeListFile(std::string_view programPath, const Lines& lines);
 /// The same atomic replacement, with the same checks and errors, for a text already joined
 /// (every line followed by CR LF): the bytes are written as they are, in one call.
 void writeListText(std::string_view programPath, std::string_view bytes);
+/// The same for a text in pieces, written one after the other (a few large pieces of a buffer
+/// already in memory, rather than a copy of them joined).
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -154,6 +155,10 @@ void writeListFile(std::string_view programPath, const Lines& lines) {
 }
 
 void writeListText(std::string_view programPath, std::string_view bytes) {
+  writeListPieces(programPath, std::span<const std::string_view>(&bytes, 1));
+}
+
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces) {
   const fs::path target = followLinks(resolvePath(programPath));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -166,9 +171,11 @@ void writeListText(std::string_view programPath, std::string_view bytes) {
   Descriptor fd(::mkstemp(temporaryName.data()));
   if (fd.get() < 0) throw cannotCreateFile(programPath);
 
-  const bool written = ::fchmod(fd.get(), permissionsFor(exists ? &old : nullptr)) == 0 &&
-                       writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
-                       ::rename(temporaryName.c_str(), target.c_str()) == 0;
+  const bool written =
+      ::fchmod(fd.get(), permissionsFor(exists ? &old : nullptr)) == 0 &&
+      std::all_of(pieces.begin(), pieces.end(),
+                  [&fd](std::string_view piece) { return writeAll(fd.get(), piece); }) &&
+      ::fsync(fd.get()) == 0 && fd.close() && ::rename(temporaryName.c_str(), target.c_str()) == 0;
   if (!written) {
     ::unlink(temporaryName.c_str());
     throw cannotCreateFile(programPath);

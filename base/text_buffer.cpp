@@ -169,10 +169,45 @@ std::string joinLineViews(std::span<const std::string_view> lines) {
   return std::string(buffer.get(), size);
 }
 
-void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines) {
-  std::unique_ptr<char[]> buffer;
-  const std::size_t size = joinInto(lines, buffer);
-  writeListText(programPath, {buffer.get(), size});
+void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines,
+                    std::string_view buffer) {
+  // The pieces: runs of lines each followed by CR LF inside `buffer`, and the other lines with a
+  // CR LF of their own.
+  static constexpr std::string_view kCrLf = "\r\n";
+  const char* const bufferEnd = buffer.data() + buffer.size();
+  const auto first = reinterpret_cast<std::uintptr_t>(buffer.data());
+  const auto end = reinterpret_cast<std::uintptr_t>(bufferEnd);
+  auto inBuffer = [&](std::string_view line) {
+    const auto at = reinterpret_cast<std::uintptr_t>(line.data());
+    return !buffer.empty() && at >= first && at <= end && end - at >= line.size() + 2 &&
+           line.data()[line.size()] == '\r' && line.data()[line.size() + 1] == '\n';
+  };
+  std::vector<std::string_view> pieces;
+  const std::size_t mostPieces = 64 + lines.size() / 64;
+  for (const std::string_view line : lines) {
+    if (inBuffer(line)) {
+      std::string_view& last = pieces.empty() ? pieces.emplace_back() : pieces.back();
+      if (!last.empty() && last.data() + last.size() == line.data()) {
+        last = std::string_view(last.data(), last.size() + line.size() + 2);
+        continue;
+      }
+      if (last.empty())
+        last = std::string_view(line.data(), line.size() + 2);
+      else
+        pieces.emplace_back(line.data(), line.size() + 2);
+    } else {
+      if (!line.empty()) pieces.push_back(line);
+      pieces.push_back(kCrLf);
+    }
+    if (pieces.size() > mostPieces) break;
+  }
+  if (pieces.size() <= mostPieces) {
+    writeListPieces(programPath, pieces);
+    return;
+  }
+  std::unique_ptr<char[]> joined;
+  const std::size_t size = joinInto(lines, joined);
+  writeListText(programPath, {joined.get(), size});
 }
 
 }  // namespace base

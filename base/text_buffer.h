@@ -110,7 +110,10 @@ std::size_t countFileLines(std::string_view programPath);
 std::string joinLineViews(std::span<const std::string_view> lines);
 
 /// writeListFile for lines held as views: the same bytes, the same atomic replacement and the
-/// same errors, the text joined into one buffer and written in one call.
-void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines);
+/// same errors. Lines that follow each other in memory with CR LF between them (the lines of a
+/// buffer read from a file written by this program) are written straight from there, as a few
+/// large pieces; when there would be many pieces, the text is joined into one buffer first.
+void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines,
+                    std::string_view buffer = {});
 
 }  // namespace base

@@ -14,6 +14,7 @@
 // program's Words.Dat cache off (every turn reads afresh) and on (the default).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,6 +182,8 @@ struct Turn {
   FixedDraws random;
   engine::DialogueEngine engine{state, host, random};
 
+  explicit Turn(bool cached) { engine.wordsCache().setEnabled(cached); }
+
   void run(const std::string& phrase, int branchDepth = 0, int branchLine = 0,
            const std::string& previousReply = {}) {
     state.LastUserPhrase.clear();
@@ -207,7 +210,7 @@ double secondsOf(const std::function<void()>& job) {
 
 // Each iteration times the turn and its baseline one after the other, in alternating order, on
 // the same file, so that a busy disk or processor weighs on both alike. The benchmark's time is
-// the turn's; the counters give both means and their ratio. `reset` runs untimed after both.
+// the pair's; the counters give both means and their ratio. `reset` runs untimed after both.
 void paired(
     benchmark::State& bench, const std::function<void()>& turn,
     const std::function<void()>& baseline, const std::function<void()>& reset = [] {}) {
@@ -216,18 +219,21 @@ void paired(
   bool turnFirst = true;
   for (auto _ : bench) {
     double thisTurn = 0;
+    double thisBaseline = 0;
     if (turnFirst) {
       thisTurn = secondsOf(turn);
       reset();
-      baselineSeconds += secondsOf(baseline);
+      thisBaseline = secondsOf(baseline);
     } else {
-      baselineSeconds += secondsOf(baseline);
+      thisBaseline = secondsOf(baseline);
       thisTurn = secondsOf(turn);
       reset();
     }
     turnFirst = !turnFirst;
     turnSeconds += thisTurn;
-    bench.SetIterationTime(thisTurn);
+    baselineSeconds += thisBaseline;
+    // The pair's time, so that a turn far cheaper than its floor does not run for ever.
+    bench.SetIterationTime(thisTurn + thisBaseline);
   }
   const auto iterations = static_cast<double>(bench.iterations());
   bench.counters["turn_ms"] = 1000 * turnSeconds / iterations;
@@ -280,8 +286,17 @@ void readAndRewrite(const std::string& file) { bareRewrite(file, bareRead(file))
 void hitCase(benchmark::State& bench, const std::string& phrase, std::string_view reply,
              bool inBranch) {
   const Layout& layout = folders().enter(static_cast<std::size_t>(bench.range(0)));
-  Turn turn;
+  const bool cached = bench.range(1) != 0;
+  Turn turn(cached);
   const int depth = inBranch ? 1 : 0;
+  if (cached) {
+    // The turns before the cache holds indexed lines: the one that reads (again, while the
+    // file's time is too recent to trust), then the one that builds the index.
+    for (int warm = 1; warm <= 4 && !turn.engine.wordsCache().indexed(); ++warm) {
+      const double ms = 1000 * secondsOf([&] { turn.run(phrase, depth, 1); });
+      bench.counters[turn.engine.wordsCache().indexed() ? "index_turn_ms" : "read_turn_ms"] = ms;
+    }
+  }
   paired(
       bench, [&] { turn.run(phrase, depth, 1); }, readWords);
   expectReply(bench, turn, reply);
@@ -324,7 +339,7 @@ void noMatch(benchmark::State& bench, bool generalReply) {
   // "FUCK" is on the topic list, which keeps a phrase out of W2.Dat; no generated key holds
   // Latin letters.
   const std::string_view start = generalReply ? "Ты суть туч " : "Ты суть туч fuck ";
-  Turn turn;
+  Turn turn(bench.range(1) != 0);
   std::size_t n = 0;
   std::size_t learned = 0;
   paired(
@@ -369,13 +384,15 @@ void PeakMemory(benchmark::State& bench) {
       static_cast<double>(fs::file_size(fs::current_path() / "Data base" / "AI" / "Words.Dat")) /
       (1024 * 1024);
   auto resetPeak = [] {
+    // Memory freed earlier goes back to the system first, so that the turn's own shows.
+    malloc_trim(0);
     if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
       std::fputs("5", refs);
       std::fclose(refs);
     }
   };
   for (auto _ : bench) {
-    Turn turn;
+    Turn turn(bench.range(1) != 0);
     resetPeak();
     const double before = residentMb("VmRSS");
     turn.run(cp("Юш ъя"));
@@ -384,6 +401,9 @@ void PeakMemory(benchmark::State& bench) {
     const double beforeLearning = residentMb("VmRSS");
     turn.run(unknownPhrase(7, "Ты суть туч "), 0, 0, layout.middleKey);
     bench.counters["learn_peak_mb"] = residentMb("VmHWM") - beforeLearning;
+    // More turns: with the cache on, the kept lines and their index stay.
+    for (int more = 0; more < 3 && !turn.engine.wordsCache().indexed(); ++more)
+      turn.run(cp("Юш ъя"));
     bench.counters["kept_mb"] = residentMb("VmRSS") - before;
     bench.SetIterationTime(1);
   }
@@ -391,7 +411,9 @@ void PeakMemory(benchmark::State& bench) {
 }
 
 void sizes(benchmark::internal::Benchmark* bench) {
-  for (const int lines : {1000, 10000, 100000, 1000000}) bench->Arg(lines);
+  // The second argument: 0 reads Words.Dat at every turn, 1 keeps it between turns.
+  for (const int cached : {0, 1})
+    for (const int lines : {1000, 10000, 100000, 1000000}) bench->Args({lines, cached});
   bench->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -401,7 +423,12 @@ BENCHMARK(LastLineHitByKeyWords)->Apply(sizes);
 BENCHMARK(BranchScan)->Apply(sizes);
 BENCHMARK(NoMatchWithLearning)->Apply(sizes);
 BENCHMARK(NoMatchLearningKeyOnly)->Apply(sizes);
-BENCHMARK(PeakMemory)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemory)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The console report, and the table of ratios after it (the median over repetitions).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -421,15 +448,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios() const {
-    std::printf("\n%-30s %12s %14s %7s %7s\n", "case/lines", "turn ms", "baseline ms", "ratio",
-                "target");
+    // turn ms and baseline ms are means over the iterations; ratio is their quotient; the row is
+    // the repetition with the median ratio. target is the most the ratio may be.
+    std::printf("\n%-32s %12s %14s %7s %7s\n", "case/lines/cached", "turn ms", "baseline ms",
+                "ratio", "target");
     for (const auto& key : order_) {
       auto samples = samples_.at(key);
       std::sort(samples.begin(), samples.end(),
                 [](const Sample& a, const Sample& b) { return a.ratio < b.ratio; });
       const Sample& median = samples[samples.size() / 2];
-      const double target = key.starts_with("NoMatch") ? 1.5 : 2.0;
-      std::printf("%-30s %12.3f %14.3f %7.2f %7.1f%s\n", key.c_str(), median.turnMs,
+      // Without the cache: a hit at most 2 bare reads, learning at most 1.5 times its floor;
+      // with it, a hit at most a quarter of one bare read.
+      const bool cached = key.ends_with("/1");
+      const double target = key.starts_with("NoMatch") ? 1.5 : cached ? 0.25 : 2.0;
+      std::printf("%-32s %12.3f %14.3f %7.2f %7.2f%s\n", key.c_str(), median.turnMs,
                   median.baselineMs, median.ratio, target, median.ratio <= target ? "" : "  over");
     }
   }

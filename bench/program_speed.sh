@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# The whole program's speed under Xvfb, in Release:
+# The whole program's speed under Xvfb, in Release, beside bare Qt Widgets programs started the
+# same way in the same run:
 #  - time from start to the main window on screen, with the delivered knowledge base and with a
-#    generated Words.Dat of 1,000,000 lines (median of three starts each);
-#  - CPU used in 60 seconds of idling (Cpu\User mode, empty input) beside a bare Qt program with
-#    one 16 ms timer running at the same time, and their ratio.
+#    generated Words.Dat of 1,000,000 lines, against a bare Qt program that shows one window
+#    (median of three starts each), and their ratios;
+#  - CPU used and wake-ups per second (context switches of all threads, from /proc) in a stretch
+#    of idling (Cpu\User mode, empty input), beside the bare window and a bare Qt program with
+#    one 16 ms timer, all running at the same time.
 # Usage: bench/program_speed.sh [build folder] [idle seconds]
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build/bench-gui}"
 idle_seconds="${2:-60}"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \
-  >/dev/null
-cmake --build "$build" -j2 --target boltomir bare_qt_timer >/dev/null
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" -j2 --target boltomir bare_qt_timer bare_qt_window knowledge_base >/dev/null
+build="$(cd "$build" && pwd)"  # the programs start in another folder
 
 work="$(mktemp -d /tmp/boltomir-bench-XXXXXX)"
 pids=()
@@ -30,13 +36,13 @@ seed() {
   rm -rf "$work/run" && mkdir -p "$work/run" && cp -r "$build/Data base" "$work/run/"
 }
 
-# Milliseconds from the start of the program to its main window on screen.
+# Milliseconds from the start of a program ($1) to its window titled $2 on screen.
 start_time() {
   local start end pid
   start=$(date +%s%N)
-  (cd "$work/run" && exec "$build/app/boltomir" >/dev/null 2>&1) &
+  (cd "$work/run" && exec "$1" >/dev/null 2>&1) &
   pid=$!
-  xdotool search --sync --onlyvisible --name 'БОЛТОМИР' >/dev/null
+  timeout 60 xdotool search --sync --onlyvisible --name "$2" >/dev/null || echo "no window: $1" >&2
   end=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -45,40 +51,67 @@ start_time() {
 
 median_start_time() {
   local times
-  times=$(for _ in 1 2 3; do start_time; done | sort -n)
+  times=$(for _ in 1 2 3; do start_time "$1" "$2"; done | sort -n)
   echo "$times" | sed -n 2p
 }
 
+program_start() { median_start_time "$build/app/boltomir" 'БОЛТОМИР'; }
+bare_start() { median_start_time "$build/bench/bare_qt_window" 'bare Qt window'; }
+
 seed
-delivered=$(median_start_time)
+delivered=$(program_start)
+bare_delivered=$(bare_start)
 awk 'BEGIN { for (i = 1; i <= 1000000; i++) printf "KEY%07d^Reply number %d;\r\n", i, i }' \
   >"$work/words"
 seed
 cp "$work/words" "$work/run/Data base/AI/Words.Dat"
-million=$(median_start_time)
+million=$(program_start)
+bare_million=$(bare_start)
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Context switches of every thread of the process: each wake-up from a wait is one.
+switches() {
+  cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'
+}
 seed
 (cd "$work/run" && exec "$build/app/boltomir" >/dev/null 2>&1) &
 program=$!
 pids+=("$program")
+"$build/bench/bare_qt_window" >/dev/null 2>&1 &
+window=$!
+pids+=("$window")
 "$build/bench/bare_qt_timer" >/dev/null 2>&1 &
-bare=$!
-pids+=("$bare")
-sleep 3  # past start-up
-program_before=$(cpu_ticks "$program")
-bare_before=$(cpu_ticks "$bare")
+timer=$!
+pids+=("$timer")
+sleep 5  # past start-up, the load and the statistics
+declare -A cpu_before switches_before
+for pid in "$program" "$window" "$timer"; do
+  cpu_before[$pid]=$(cpu_ticks "$pid")
+  switches_before[$pid]=$(switches "$pid")
+done
 sleep "$idle_seconds"
-program_cpu=$(($(cpu_ticks "$program") - program_before))
-bare_cpu=$(($(cpu_ticks "$bare") - bare_before))
+declare -A cpu wakeups
+for pid in "$program" "$window" "$timer"; do
+  cpu[$pid]=$(($(cpu_ticks "$pid") - cpu_before[$pid]))
+  wakeups[$pid]=$(($(switches "$pid") - switches_before[$pid]))
+done
 hz=$(getconf CLK_TCK)
 
-awk -v d="$delivered" -v m="$million" -v p="$program_cpu" -v b="$bare_cpu" -v hz="$hz" \
-  -v s="$idle_seconds" 'BEGIN {
-  printf "%-58s %9s\n", "measure", "value"
-  printf "%-58s %6d ms\n", "start to main window, delivered knowledge base", d
-  printf "%-58s %6d ms\n", "start to main window, Words.Dat of 1,000,000 lines", m
-  printf "%-58s %6.2f s\n", "CPU in " s " s idle, program", p / hz
-  printf "%-58s %6.2f s\n", "CPU in " s " s idle, bare Qt with one 16 ms timer", b / hz
-  printf "%-58s %8.2f\n", "idle CPU ratio, program / bare Qt (target at most 1.5)", (b > 0 ? p / b : 0)
+awk -v d="$delivered" -v bd="$bare_delivered" -v m="$million" -v bm="$bare_million" \
+  -v p="${cpu[$program]}" -v w="${cpu[$window]}" -v t="${cpu[$timer]}" \
+  -v pw="${wakeups[$program]}" -v ww="${wakeups[$window]}" -v tw="${wakeups[$timer]}" \
+  -v hz="$hz" -v s="$idle_seconds" 'BEGIN {
+  printf "%-62s %9s\n", "measure", "value"
+  printf "%-62s %6d ms\n", "start to window, delivered knowledge base, program", d
+  printf "%-62s %6d ms\n", "start to window, bare Qt window (same run)", bd
+  printf "%-62s %9.2f\n", "ratio (target at most 1.3)", (bd > 0 ? d / bd : 0)
+  printf "%-62s %6d ms\n", "start to window, Words.Dat of 1,000,000 lines, program", m
+  printf "%-62s %6d ms\n", "start to window, bare Qt window (same run)", bm
+  printf "%-62s %9.2f\n", "ratio (target at most 1.5)", (bm > 0 ? m / bm : 0)
+  printf "%-62s %6.2f s\n", "CPU in " s " s idle, program", p / hz
+  printf "%-62s %6.2f s\n", "CPU in " s " s idle, bare Qt window", w / hz
+  printf "%-62s %6.2f s\n", "CPU in " s " s idle, bare Qt with one 16 ms timer", t / hz
+  printf "%-62s %9.1f\n", "wake-ups per second idle, program", pw / s
+  printf "%-62s %9.1f\n", "wake-ups per second idle, bare Qt window", ww / s
+  printf "%-62s %9.1f\n", "wake-ups per second idle, bare Qt with one 16 ms timer", tw / s
 }'

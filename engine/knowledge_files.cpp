@@ -32,7 +32,7 @@ void KnowledgeFiles::append(std::string_view path, std::string line) {
   const base::TextBuffer text = base::readTextFile(path);
   base::LineViews lines = text.lines();
   lines.push_back(line);
-  base::writeLineViews(path, lines);
+  base::writeLineViews(path, lines, text.bytes());
 }
 
 }  // namespace engine

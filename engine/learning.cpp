@@ -82,7 +82,7 @@ void Learning::learnKey(const TurnValues& turn, WordsFile& words) {
   words.append(key + "^");
   if (!associate) return;
   std::optional<std::size_t> previousLine = found.previousLine;
-  if (!previousLine && previousKey == key) previousLine = words.lines().size() - 1;
+  if (!previousLine && previousKey == key) previousLine = words.lineCount() - 1;
   if (!previousLine) return;
   words.moveToEnd(*previousLine, state_.UserPhrase + ";");
 }

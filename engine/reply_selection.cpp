@@ -38,6 +38,10 @@ class MainScan {
   // first key word can be found when the phrase cannot hold their first characters.
   bool mayAnswer(std::string_view text) const {
     if (text.size() < 2) return false;
+    // Most lines: the key and its first word both begin with the line's first two characters,
+    // so one look at the pair refuses both.
+    if (text[0] != ' ' && text[1] != ' ' && text[1] != '^' && !phrase_.mayHold(text.substr(0, 2)))
+      return false;
     const std::size_t caret = text.find('^', 1);
     if (caret == std::string_view::npos) return false;
     const std::string_view key = text.substr(0, caret);

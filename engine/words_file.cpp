@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include "base/line_scan.h"
 #include "engine/key_line.h"
 #include "engine/knowledge_files.h"
 #include "engine/reply_selection.h"
@@ -37,6 +38,10 @@ void WordsCache::forget() {
   index_.reset();
   lines_.clear();
   split_ = false;
+  textLines_.reset();
+  textCanonical_ = false;
+  removed_.reset();
+  appended_.clear();
   made_.clear();
   buffer_ = {};
 }
@@ -57,22 +62,41 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
 }
 
+WordsFile::~WordsFile() {
+  if (!cache_.enabled_) cache_.forget();
+}
+
 const base::LineViews& WordsFile::lines() {
   if (!cache_.split_) {
     cache_.lines_ = cache_.buffer_.takeLines();
+    if (cache_.removed_)
+      cache_.lines_.erase(cache_.lines_.begin() +
+                          static_cast<std::ptrdiff_t>(cache_.removed_->first));
+    cache_.lines_.insert(cache_.lines_.end(), cache_.appended_.begin(), cache_.appended_.end());
+    cache_.removed_.reset();
+    cache_.appended_.clear();
     cache_.split_ = true;
   }
   return cache_.lines_;
 }
 
+bool WordsFile::unsplitEdits() const {
+  return !cache_.split_ && (cache_.removed_ || !cache_.appended_.empty());
+}
+
+std::size_t WordsFile::lineCount() {
+  if (cache_.split_ || !cache_.textLines_) return lines().size();
+  return *cache_.textLines_ - (cache_.removed_ ? 1 : 0) + cache_.appended_.size();
+}
+
 std::string_view WordsFile::line(std::size_t i) {
-  if (!cache_.split_ && found_ && found_->first == i) return found_->second;
+  if (!cache_.split_ && !unsplitEdits() && found_ && found_->first == i) return found_->second;
   return lines()[i];
 }
 
 std::optional<std::size_t> WordsFile::mainScans(const PreparedPhrase& phrase) {
   if (cache_.index_) return cache_.index_->mainScans(phrase);
-  if (cache_.split_) return engine::mainScans(cache_.lines_, phrase);
+  if (cache_.split_ || unsplitEdits()) return engine::mainScans(lines(), phrase);
   const auto hit = mainScansOverText(cache_.buffer_.bytes(), phrase);
   if (!hit) return std::nullopt;
   found_.emplace(hit->index, hit->line);
@@ -87,6 +111,32 @@ WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
     if (previousKey) found.previousLine = cache_.index_->firstLineWithKey(*previousKey);
     return found;
   }
+  if (!cache_.split_ && !unsplitEdits()) {
+    // Straight over the bytes, which also tells how many lines there are and whether a rewrite
+    // can take them as they are.
+    std::size_t i = 0;
+    bool allCrLf = true;
+    const std::string_view bytes = cache_.buffer_.bytes();
+    const std::size_t textSize =
+        base::forEachLine(bytes, [&](std::string_view line, base::LineEnd end) {
+          if (learnedKeyEquals(line, key)) {
+            found.keyKnown = true;
+            return false;
+          }
+          if (previousKey && !found.previousLine && learnedKeyEquals(line, *previousKey)) {
+            found.previousLine = i;
+            previous_.emplace(i, line);
+          }
+          allCrLf = allCrLf && end == base::LineEnd::CrLf;
+          ++i;
+          return true;
+        });
+    if (!found.keyKnown) {
+      cache_.textLines_ = i;
+      cache_.textCanonical_ = allCrLf && textSize == bytes.size();
+    }
+    return found;
+  }
   const base::LineViews& lines = this->lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (learnedKeyEquals(lines[i], key)) {
@@ -99,23 +149,47 @@ WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
   return found;
 }
 
-void WordsFile::append(std::string line) {
+std::string_view WordsFile::make(std::string line) {
   // Until the lines are written, they are not the file's.
-  lines();
   changed_ = true;
   cache_.trusted_ = false;
   const std::string_view text = cache_.made_.emplace_back(std::move(line));
+  // A NUL byte would end the text when the file is read again, a CR or LF would break the line.
+  readsBackAsWritten_ = readsBackAsWritten_ &&
+                        text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
+  return text;
+}
+
+void WordsFile::append(std::string line) {
+  if (!cache_.split_ && cache_.textLines_) {
+    cache_.appended_.push_back(make(std::move(line)));
+    return;
+  }
+  lines();
+  const std::string_view text = make(std::move(line));
   cache_.lines_.push_back(text);
   if (cache_.index_) cache_.index_->appended(text);
 }
 
 void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
+  if (!cache_.split_ && cache_.textLines_ && !cache_.removed_) {
+    // A line of the bytes that the lookup saw, or one added this turn.
+    if (index < *cache_.textLines_ && previous_ && previous_->first == index) {
+      cache_.removed_ = previous_;
+      cache_.appended_.push_back(make(std::string(previous_->second) + std::string(suffix)));
+      return;
+    }
+    if (index >= *cache_.textLines_) {
+      const auto added =
+          cache_.appended_.begin() + static_cast<std::ptrdiff_t>(index - *cache_.textLines_);
+      const std::string_view text = make(std::string(*added) + std::string(suffix));
+      cache_.appended_.erase(added);
+      cache_.appended_.push_back(text);
+      return;
+    }
+  }
   lines();
-  changed_ = true;
-  cache_.trusted_ = false;
-  std::string moved(cache_.lines_[index]);
-  moved += suffix;
-  const std::string_view text = cache_.made_.emplace_back(std::move(moved));
+  const std::string_view text = make(std::string(cache_.lines_[index]) + std::string(suffix));
   cache_.lines_.erase(cache_.lines_.begin() + static_cast<std::ptrdiff_t>(index));
   cache_.lines_.push_back(text);
   if (cache_.index_) cache_.index_->moved(index, text);
@@ -123,13 +197,32 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
 
 void WordsFile::commit() {
   if (!changed_) return;
-  base::writeLineViews(files::kWords, lines());
+  if (!cache_.split_ && cache_.textCanonical_) {
+    // The bytes as read, without the line taken out, then the lines added: a few pieces.
+    const std::string_view bytes = cache_.buffer_.bytes();
+    std::vector<std::string_view> pieces;
+    if (cache_.removed_) {
+      const std::string_view removed = cache_.removed_->second;
+      const auto start = static_cast<std::size_t>(removed.data() - bytes.data());
+      pieces.push_back(bytes.substr(0, start));
+      pieces.push_back(bytes.substr(start + removed.size() + 2));
+    } else {
+      pieces.push_back(bytes);
+    }
+    for (const std::string_view line : cache_.appended_) {
+      pieces.push_back(line);
+      pieces.push_back("\r\n");
+    }
+    base::writeListPieces(files::kWords, pieces);
+  } else {
+    base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes());
+  }
   changed_ = false;
   if (!cache_.enabled_) return;
   // Still under the lock: the file now holds exactly these lines, in a new inode that other
   // copies of the program only ever replace, never edit.
   cache_.identity_ = base::fileIdentity(files::kWords);
-  cache_.trusted_ = cache_.identity_.size >= 0;
+  cache_.trusted_ = cache_.identity_.size >= 0 && readsBackAsWritten_;
 }
 
 }  // namespace engine

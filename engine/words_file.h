@@ -11,7 +11,8 @@
 // an edit in place a new size or time. A version read while its time lay within a moment of the
 // reading is not trusted (a second edit in place in the same tick of the file system's clock
 // would keep the time), so it is read again next turn; a version this process wrote itself is a
-// fresh inode, trusted at once. From the second turn on an unchanged file the cache
+// fresh inode, trusted at once (unless a line it wrote holds a NUL, CR or LF byte: read again,
+// the text would end or the line break there). From the second turn on an unchanged file the cache
 // also keeps a WordsIndex, which finds the answering line without visiting every line.
 #include <chrono>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/list_file.h"
 #include "base/text_buffer.h"
@@ -58,6 +60,14 @@ class WordsCache {
   base::LineViews lines_;
   bool split_ = false;  // lines_ holds the lines of buffer_
   std::unique_ptr<WordsIndex> index_;
+  // Before the lines are made, what a full pass over the bytes told: the number of lines, and
+  // whether every line ends with CR LF and nothing follows the last one.
+  std::optional<std::size_t> textLines_;
+  bool textCanonical_ = false;
+  // Learning's changes before the lines are made: a line of the bytes taken out, lines added at
+  // the end. lines() applies them.
+  std::optional<std::pair<std::size_t, std::string_view>> removed_;
+  std::vector<std::string_view> appended_;
 };
 
 class WordsFile {
@@ -65,9 +75,15 @@ class WordsFile {
   /// Takes the lock and reads the file, or takes the cache's lines when the file is unchanged;
   /// throws cannotOpenFile("Data base\AI\Words.Dat").
   explicit WordsFile(WordsCache& cache);
+  /// A disabled cache lets the file's bytes go with the turn.
+  ~WordsFile();
+  WordsFile(const WordsFile&) = delete;
+  WordsFile& operator=(const WordsFile&) = delete;
 
   /// The lines; the bytes are split into them on the first call of a turn that reads.
   const base::LineViews& lines();
+  /// lines().size(), without making the lines when a pass over the bytes counted them.
+  std::size_t lineCount();
   /// Line i: the same as lines()[i], without splitting the bytes for the line mainScans found.
   std::string_view line(std::size_t i);
 
@@ -91,10 +107,18 @@ class WordsFile {
   void commit();
 
  private:
+  /// Keeps a line learning made; the file's lines are no longer those read.
+  std::string_view make(std::string line);
+  /// Learning changed the lines before they were made.
+  bool unsplitEdits() const;
+
   base::FileLock lock_;
   WordsCache& cache_;
   bool changed_ = false;
-  std::optional<std::pair<std::size_t, std::string_view>> found_;  // mainScans' line
+  // No line was given a NUL, CR or LF byte, which would read back otherwise than written.
+  bool readsBackAsWritten_ = true;
+  std::optional<std::pair<std::size_t, std::string_view>> found_;     // mainScans' line
+  std::optional<std::pair<std::size_t, std::string_view>> previous_;  // findKeys' line
 };
 
 }  // namespace engine

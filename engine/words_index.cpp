@@ -55,7 +55,8 @@ std::uint32_t WordsIndex::StringTable::find(std::string_view text, std::uint64_t
 
 std::uint32_t WordsIndex::StringTable::insert(std::string_view text, std::uint64_t hash) {
   if (const std::uint32_t id = find(text, hash); id != kNone) return id;
-  if (2 * (texts_.size() + 1) > buckets_.size()) grow();
+  if (2 * (texts_.size() + 1) > buckets_.size())
+    grow(std::max<std::size_t>(64, buckets_.size() * 2));
   const auto id = static_cast<std::uint32_t>(texts_.size());
   texts_.push_back(text);
   hashes_.push_back(hash);
@@ -66,8 +67,16 @@ std::uint32_t WordsIndex::StringTable::insert(std::string_view text, std::uint64
   return id;
 }
 
-void WordsIndex::StringTable::grow() {
-  buckets_.assign(std::max<std::size_t>(64, buckets_.size() * 2), 0);
+void WordsIndex::StringTable::reserve(std::size_t count) {
+  texts_.reserve(count);
+  hashes_.reserve(count);
+  std::size_t buckets = 64;
+  while (buckets < 2 * count) buckets *= 2;
+  if (buckets > buckets_.size()) grow(buckets);
+}
+
+void WordsIndex::StringTable::grow(std::size_t buckets) {
+  buckets_.assign(buckets, 0);
   const std::size_t mask = buckets_.size() - 1;
   for (std::size_t id = 0; id < texts_.size(); ++id) {
     std::size_t i = hashes_[id] & mask;
@@ -82,6 +91,14 @@ WordsIndex::WordsIndex(const base::LineViews& lines) {
   answeringKey_.reserve(lines.size());
   learnedKey_.reserve(lines.size());
   dead_.reserve(lines.size());
+  // Most lines have a key of their own: room for one each saves growing the tables.
+  keys_.reserve(lines.size());
+  firstWords_.reserve(lines.size());
+  answering_.reserve(lines.size());
+  learned_.reserve(lines.size());
+  nextKeyWithWord_.reserve(lines.size());
+  inWordList_.reserve(lines.size());
+  firstKeyWithWord_.reserve(lines.size());
   for (std::size_t slot = 0; slot < lines.size(); ++slot)
     add(static_cast<std::uint32_t>(slot), lines[slot]);
 }

@@ -45,11 +45,13 @@ class WordsIndex {
    public:
     std::uint32_t find(std::string_view text, std::uint64_t hash) const;
     std::uint32_t insert(std::string_view text, std::uint64_t hash);
+    /// Room for `count` strings without growing.
+    void reserve(std::size_t count);
     std::size_t size() const { return texts_.size(); }
     std::string_view text(std::uint32_t id) const { return texts_[id]; }
 
    private:
-    void grow();
+    void grow(std::size_t buckets);
     std::vector<std::string_view> texts_;
     std::vector<std::uint64_t> hashes_;
     std::vector<std::uint32_t> buckets_;  // id + 1; 0 is an empty bucket

@@ -1,6 +1,10 @@
 // libFuzzer target: one whole dialogue turn on a fuzzed Words.Dat and phrase, then the follow-up
 // and delayed-remark jobs, in a small knowledge base in a temporary folder.
 //
+// A second turn follows on the same engine, whose Words.Dat cache now holds the file unchanged
+// and builds its key index; the same turn on an engine that reads the file afresh must give the
+// same reply, branch context and files, or the target aborts.
+//
 // Input: byte 0 holds the pending branch depth (bits 0-1), the mode (bit 2: Cpu\Cpu) and the
 // seed of the draws (bits 3-7); byte 1 the pending branch line. The rest is text: the first line
 // is the phrase, the second the bot's previous reply, the third the user's previous phrase, and
@@ -8,10 +12,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -99,6 +106,11 @@ const fs::path& workingFolder() {
   return folder;
 }
 
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::string_view takeLine(std::string_view& text) {
   const std::size_t end = text.find('\n');
   const std::string_view line = text.substr(0, end);
@@ -128,6 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.phrase = phrase;
   SeededDraws random(data[0] >> 3);
   engine::DialogueEngine dialogue(state, host, random);
+  // The files were written a moment ago; the cache trusts them at once so the index is reached.
+  dialogue.wordsCache() = engine::WordsCache(true, std::chrono::nanoseconds(0));
   try {
     dialogue.SpeakClick();
     if (state.BranchDepth < 0) abort();
@@ -138,6 +152,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialogue.T9Timer();
   } catch (const base::Error&) {
     // A file step failed (an empty pick, a write refused): the turn ends there by design.
+  }
+
+  // The second turn says the previous reply back, on the kept lines and on lines read afresh.
+  const engine::ConversationState stateBefore = state;
+  const SeededDraws randomBefore = random;
+  const char* const changing[] = {"Words.Dat", "W1.Dat", "W2.Dat", "Collection.Dat"};
+  std::string filesBefore[4];
+  for (int i = 0; i < 4; ++i) filesBefore[i] = readBytes(ai / changing[i]);
+  host.phrase = previousReply.empty() ? phrase : previousReply;
+  const FuzzHost hostBefore = host;
+  auto secondTurn = [&](engine::DialogueEngine& engine, engine::ConversationState& turnState) {
+    std::string outcome;
+    try {
+      engine.SpeakClick();
+    } catch (const base::Error& error) {
+      outcome = std::string("error ") + error.what();
+    }
+    outcome += "|" + turnState.CpuPhrase + "|" + turnState.FollowUpPhrase + "|" +
+               std::to_string(turnState.BranchDepth) + "|" + std::to_string(turnState.BranchLine);
+    for (const char* name : changing) outcome += "|" + readBytes(ai / name);
+    return outcome;
+  };
+  const std::string cached = secondTurn(dialogue, state);
+  for (int i = 0; i < 4; ++i) writeBytes(ai / changing[i], filesBefore[i]);
+  engine::ConversationState freshState = stateBefore;
+  SeededDraws freshRandom = randomBefore;
+  FuzzHost freshHost = hostBefore;
+  engine::DialogueEngine fresh(freshState, freshHost, freshRandom);
+  fresh.wordsCache().setEnabled(false);
+  const std::string afresh = secondTurn(fresh, freshState);
+  if (afresh != cached) {
+    if (getenv("FUZZ_SHOW"))
+      fprintf(stderr, "cached: %s\nafresh: %s\n", cached.c_str(), afresh.c_str());
+    abort();
   }
   return 0;
 }

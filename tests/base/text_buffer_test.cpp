@@ -165,4 +165,36 @@ TEST(WriteLineViews, WritesTheBytesOfWriteListFile) {
   }
 }
 
+TEST(WriteLineViews, LinesOfAReadBufferAreWrittenStraightFromItWithTheSameBytes) {
+  // What learning does to the lines of a file it read: one line taken out and put at the end
+  // changed, a new line added; the file as read in every form of breaks.
+  const struct {
+    const char* why;
+    std::string bytes;
+  } rows[] = {
+      {.why = "CR LF throughout", .bytes = "a\r\nbb\r\n\r\nccc\r\nd\r\n"},
+      {.why = "LF only", .bytes = "a\nbb\n\nccc\nd\n"},
+      {.why = "mixed, no final break", .bytes = "a\r\nbb\rccc\n\r\nd"},
+      {.why = "ends at a NUL byte", .bytes = std::string("a\r\nbb\r\nccc\r\nd\0e\r\n", 17)},
+      {.why = "one line", .bytes = "a\r\n"},
+  };
+  testing_support::WorkingFolder folder;
+  for (const auto& row : rows) {
+    const base::TextBuffer buffer = base::TextBuffer::fromBytes(row.bytes);
+    for (std::size_t moved = 0; moved < buffer.lines().size(); ++moved) {
+      std::vector<std::string_view> lines = buffer.lines();
+      const std::string changed = std::string(lines[moved]) + "x;";
+      const std::string added = "new^";
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(moved));
+      lines.push_back(added);
+      lines.push_back(changed);
+      lines.push_back("");
+      base::writeListFile(kProgramPath, std::vector<std::string>(lines.begin(), lines.end()));
+      const std::string expected = folder.readBytes(kOnDisk);
+      base::writeLineViews(kProgramPath, lines, buffer.bytes());
+      EXPECT_EQ(folder.readBytes(kOnDisk), expected) << row.why << ", line " << moved;
+    }
+  }
+}
+
 }  // namespace

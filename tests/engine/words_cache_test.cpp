@@ -185,7 +185,7 @@ class CachedBesidePlain : public ::testing::Test {
 
   // What another program may do to Words.Dat between two turns, to both folders alike.
   void changeWordsElsewhere(RandomBase& random) {
-    const int how = random.below(3);
+    const int how = random.below(4);
     const std::string line = cp(random.line());
     for (const Side* side : {&cached_, &plain_}) {
       fs::current_path(side->folder);
@@ -195,6 +195,13 @@ class CachedBesidePlain : public ::testing::Test {
         base::Lines lines = base::readListFile("Data base\\AI\\Words.Dat");
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lines.size() / 2), line);
         base::writeListFile("Data base\\AI\\Words.Dat", lines);
+      } else if (how == 3) {
+        // An editor that ends lines with LF only, and the last one with none.
+        base::Lines lines = base::readListFile("Data base\\AI\\Words.Dat");
+        std::string text;
+        for (const auto& each : lines) text += each + "\n";
+        text += line;
+        std::ofstream(words, std::ios::binary | std::ios::trunc) << text;
       } else if (how == 1) {
         // An editor appending in place: the size changes.
         std::ofstream(words, std::ios::binary | std::ios::app) << line << "\r\n";
@@ -279,6 +286,18 @@ TEST_F(CachedBesidePlain, AChangeByAnotherProgramIsReadAtTheNextTurn) {
   EXPECT_EQ(utf8(cached_.state.CpuPhrase), "Конечно.");
   EXPECT_EQ(cached_.engine.wordsCache().reads(), reads + 1);
   EXPECT_FALSE(cached_.engine.wordsCache().indexed()) << "a new version is indexed anew";
+}
+
+TEST_F(CachedBesidePlain, ALearnedLineWithANulCrOrLfIsNotTakenAsWritten) {
+  // Read again, the text ends at the NUL byte or the line breaks: the kept lines would differ.
+  writeKnowledgeBase({cp("КАК ДЕЛ"), cp("ДА^Да.;")});
+  for (const char breaking : {'\0', '\r', '\n'}) {
+    const std::string phrase = cp("Очень") + std::string(1, breaking) + cp("странно, как дела");
+    turnBoth(phrase);
+    expectSameTurn("a phrase with a byte that breaks the text");
+    turnBoth(cp("Как дела?"));
+    expectSameTurn("как дела?");
+  }
 }
 
 TEST(WordsCache, AFileReadJustAfterItChangedIsReadAgain) {
