@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_identity.h"
+
 namespace base {
 
 using Lines = std::vector<std::string>;
@@ -33,8 +35,11 @@ void writeListFile(std::string_view programPath, const Lines& lines);
 /// (every line followed by CR LF): the bytes are written as they are, in one call.
 void writeListText(std::string_view programPath, std::string_view bytes);
 /// The same for a text in pieces, written one after the other (a few large pieces of a buffer
-/// already in memory, rather than a copy of them joined).
-void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces);
+/// already in memory, rather than a copy of them joined). `nulFreeVersion`, when given, is the
+/// identity of a version of the file the caller read under its lock and found free of NUL bytes:
+/// while the file is still that version, the NUL check need not read it again.
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces,
+                     const FileIdentity* nulFreeVersion = nullptr);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file

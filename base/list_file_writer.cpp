@@ -158,13 +158,15 @@ void writeListText(std::string_view programPath, std::string_view bytes) {
   writeListPieces(programPath, std::span<const std::string_view>(&bytes, 1));
 }
 
-void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces) {
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces,
+                     const FileIdentity* nulFreeVersion) {
   const fs::path target = followLinks(resolvePath(programPath));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && (!S_ISREG(old.st_mode) || !mayRewrite(target, old)))
     throw cannotCreateFile(programPath);
-  if (exists && holdsNul(target)) throw fileHoldsNul(programPath);
+  const bool knownNulFree = nulFreeVersion != nullptr && identityOf(old) == *nulFreeVersion;
+  if (exists && !knownNulFree && holdsNul(target)) throw fileHoldsNul(programPath);
 
   std::string temporaryName =
       (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));

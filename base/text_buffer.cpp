@@ -16,18 +16,6 @@ namespace base {
 
 namespace {
 
-FileIdentity identityOf(const struct stat& info) {
-  FileIdentity identity;
-  identity.device = static_cast<std::uint64_t>(info.st_dev);
-  identity.inode = static_cast<std::uint64_t>(info.st_ino);
-  identity.size = static_cast<std::int64_t>(info.st_size);
-  identity.modifiedNs =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-  identity.changedNs =
-      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
-  return identity;
-}
-
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -60,6 +48,18 @@ LineViews splitText(std::string_view bytes, bool* canonical, std::size_t* textSi
 }
 
 }  // namespace
+
+FileIdentity identityOf(const struct stat& info) {
+  FileIdentity identity;
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.inode = static_cast<std::uint64_t>(info.st_ino);
+  identity.size = static_cast<std::int64_t>(info.st_size);
+  identity.modifiedNs =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  identity.changedNs =
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+  return identity;
+}
 
 FileIdentity fileIdentity(std::string_view programPath) {
   struct stat info {};
@@ -170,7 +170,7 @@ std::string joinLineViews(std::span<const std::string_view> lines) {
 }
 
 void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines,
-                    std::string_view buffer) {
+                    std::string_view buffer, const FileIdentity* nulFreeVersion) {
   // The pieces: runs of lines each followed by CR LF inside `buffer`, and the other lines with a
   // CR LF of their own.
   static constexpr std::string_view kCrLf = "\r\n";
@@ -202,12 +202,13 @@ void writeLineViews(std::string_view programPath, std::span<const std::string_vi
     if (pieces.size() > mostPieces) break;
   }
   if (pieces.size() <= mostPieces) {
-    writeListPieces(programPath, pieces);
+    writeListPieces(programPath, pieces, nulFreeVersion);
     return;
   }
   std::unique_ptr<char[]> joined;
   const std::size_t size = joinInto(lines, joined);
-  writeListText(programPath, {joined.get(), size});
+  const std::string_view text(joined.get(), size);
+  writeListPieces(programPath, std::span<const std::string_view>(&text, 1), nulFreeVersion);
 }
 
 }  // namespace base

@@ -13,24 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_identity.h"
+
 namespace base {
 
 using LineViews = std::vector<std::string_view>;
-
-/// What tells one version of a file from another without reading it: an atomic rename by any
-/// program changes the inode, an edit in place changes the size or the times. Two identities
-/// compare equal only when every field does; a default identity names no file.
-struct FileIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  std::int64_t size = -1;
-  std::int64_t modifiedNs = 0;
-  std::int64_t changedNs = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-/// The identity of the file at the program path; a default identity when it cannot be stat'ed.
-FileIdentity fileIdentity(std::string_view programPath);
 
 class TextBuffer {
  public:
@@ -113,7 +100,8 @@ std::string joinLineViews(std::span<const std::string_view> lines);
 /// same errors. Lines that follow each other in memory with CR LF between them (the lines of a
 /// buffer read from a file written by this program) are written straight from there, as a few
 /// large pieces; when there would be many pieces, the text is joined into one buffer first.
+/// `nulFreeVersion` as for writeListPieces.
 void writeLineViews(std::string_view programPath, std::span<const std::string_view> lines,
-                    std::string_view buffer = {});
+                    std::string_view buffer = {}, const FileIdentity* nulFreeVersion = nullptr);
 
 }  // namespace base

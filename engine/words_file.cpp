@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cstring>
+
 #include "base/line_scan.h"
 #include "engine/key_line.h"
 #include "engine/knowledge_files.h"
@@ -35,6 +37,7 @@ void WordsCache::setEnabled(bool enabled) {
 void WordsCache::forget() {
   trusted_ = false;
   identity_ = {};
+  nulFree_ = false;
   index_.reset();
   lines_.clear();
   split_ = false;
@@ -57,6 +60,7 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   ++cache_.reads_;
   cache_.forget();
   cache_.identity_ = buffer.identity();
+  cache_.nulFree_ = std::memchr(buffer.bytes().data(), '\0', buffer.bytes().size()) == nullptr;
   cache_.buffer_ = std::move(buffer);
   cache_.trusted_ =
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
@@ -195,6 +199,10 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
   if (cache_.index_) cache_.index_->moved(index, text);
 }
 
+const base::FileIdentity* WordsFile::nulFreeVersion() const {
+  return cache_.nulFree_ ? &cache_.identity_ : nullptr;
+}
+
 void WordsFile::commit() {
   if (!changed_) return;
   if (!cache_.split_ && cache_.textCanonical_) {
@@ -213,15 +221,16 @@ void WordsFile::commit() {
       pieces.push_back(line);
       pieces.push_back("\r\n");
     }
-    base::writeListPieces(files::kWords, pieces);
+    base::writeListPieces(files::kWords, pieces, nulFreeVersion());
   } else {
-    base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes());
+    base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes(), nulFreeVersion());
   }
   changed_ = false;
   if (!cache_.enabled_) return;
   // Still under the lock: the file now holds exactly these lines, in a new inode that other
   // copies of the program only ever replace, never edit.
   cache_.identity_ = base::fileIdentity(files::kWords);
+  cache_.nulFree_ = readsBackAsWritten_;
   cache_.trusted_ = cache_.identity_.size >= 0 && readsBackAsWritten_;
 }
 

@@ -55,6 +55,8 @@ class WordsCache {
   bool trusted_ = false;
   std::size_t reads_ = 0;  // the lines are the file of `identity_`
   base::FileIdentity identity_;
+  // The version of `identity_` holds no NUL byte, so rewriting it needs no second read.
+  bool nulFree_ = false;
   base::TextBuffer buffer_;
   std::deque<std::string> made_;  // lines learning made, which the views below may point into
   base::LineViews lines_;
@@ -111,6 +113,8 @@ class WordsFile {
   std::string_view make(std::string line);
   /// Learning changed the lines before they were made.
   bool unsplitEdits() const;
+  /// The version of the file the lines came from, when it is known to hold no NUL byte.
+  const base::FileIdentity* nulFreeVersion() const;
 
   base::FileLock lock_;
   WordsCache& cache_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/cp1251.h"
+#include "base/text_buffer.h"
 #include "tests/base/error_text.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/file_size_limit.h"
@@ -300,6 +301,29 @@ TEST(WriteListFile, AFileHoldingANulByteIsLeftAsItIs) {
       EXPECT_EQ(namesBelow(folder.path()), names);
     }
   }
+}
+
+TEST(WriteListFile, ANulFreeVersionSkipsTheNulCheckOnlyWhileTheFileIsThatVersion) {
+  const std::string refused =
+      "Cannot create file Data base\\AI\\Words.Dat: it holds a NUL byte, and the text after that "
+      "byte would be lost; the file is left as it is";
+  const std::string_view rewrite = "new\r\n";
+  const auto write = [&](const base::FileIdentity* version) {
+    return errorText([&] {
+      base::writeListPieces(kWordsProgramPath, std::span<const std::string_view>(&rewrite, 1),
+                            version);
+    });
+  };
+  testing_support::WorkingFolder folder;
+  folder.writeBytes(kWordsOnDisk, "a\r\nb\r\n");
+  const base::FileIdentity read = base::fileIdentity(kWordsProgramPath);
+  EXPECT_EQ(write(&read), "(no error)") << "the version read is still the file";
+
+  // Someone puts a NUL into the file after it was read: the file is another version now.
+  folder.writeBytes(kWordsOnDisk, std::string("a\r\n\0b\r\n", 7));
+  EXPECT_EQ(write(&read), refused);
+  EXPECT_EQ(folder.readBytes(kWordsOnDisk), std::string("a\r\n\0b\r\n", 7));
+  EXPECT_EQ(write(nullptr), refused) << "no version known: the file is read";
 }
 
 TEST(FileLock, RemovesTheTemporaryFilesADeadWriterLeftAndNothingElse) {
