@@ -78,9 +78,11 @@ int runConsoleSession(std::istream& in, std::ostream& out, std::ostream& err,
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string phrase = text.fromTerminal(line);
     if (phrase.empty()) continue;
-    if (phrase.find_first_of(kMarkerCharacters) != std::string::npos) {
-      err << text.toTerminal(base::ru("Фраза с символами ^ _ ; @ | не принята: ")) << line
-          << std::endl;
+    if (phrase.find_first_of(kMarkerCharacters) != std::string::npos ||
+        phrase.find_first_of(std::string_view("\0\r", 2)) != std::string::npos) {
+      err << text.toTerminal(base::ru(
+                 "Фраза со служебными символами (^ _ ; @ | или управляющими) не принята: "))
+          << line << std::endl;
       continue;
     }
     if (phrase.size() > kPhraseLimit) phrase.resize(kPhraseLimit);

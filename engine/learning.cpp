@@ -40,6 +40,10 @@ class PendingAppend {
 
 void Learning::learn(const TurnValues& turn, const FallbackReply& fallback, WordsFile& words) {
   if (turn.RawLength < kShortestLesson) return;
+  // Each file holds one entry a line: a phrase with a line break would come back as two lines,
+  // and one with a NUL byte would end the file's text there. Neither input field nor exchange
+  // file can give one; a phrase piped in could.
+  if (state_.UserPhrase.find_first_of(std::string_view("\0\r\n", 3)) != std::string::npos) return;
   std::optional<std::string_view> generalTarget;
   if (!turn.TopicHit) {
     const GeneralReply general = decideGeneralReply(fallback);

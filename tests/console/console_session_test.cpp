@@ -132,6 +132,10 @@ TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
        .input = "при;вет\nпривет|\n",
        .out = "Добрый день!\n",
        .noted = true},
+      {.why = "a CR or a NUL inside the line throws it away",
+       .input = std::string("при\rвет\nпри") + std::string(1, '\0') + "вет\n",
+       .out = "Добрый день!\n",
+       .noted = true},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.why);

@@ -98,6 +98,16 @@ TEST_F(LearningTest, WhatIsLearnedFromAnUnansweredPhrase) {
        .w1 = {"Не знаю, а ты?"},
        .w2 = {"Понятно.", "Салют !"},
        .words = {"ПРИВЕТ^Здравствуй!;", "САЛЮТ ^"}},
+      {.why = "a phrase holding a line break would be two lines of the files: nothing is learned",
+       .phrase = "Ну ладно\rда",
+       .w1 = {"Не знаю, а ты?"},
+       .w2 = {"Понятно."},
+       .words = {"ПРИВЕТ^Здравствуй!;"}},
+      {.why = "a phrase holding a NUL byte would end the files there: nothing is learned",
+       .phrase = std::string("Ну ладно") + std::string(1, '\0') + "да",
+       .w1 = {"Не знаю, а ты?"},
+       .w2 = {"Понятно."},
+       .words = {"ПРИВЕТ^Здравствуй!;"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.why);
