@@ -6,8 +6,4 @@
 set -eu
 # shellcheck source=tools/harness/lib.sh
 . "$(dirname "$0")/../tools/harness/lib.sh"
-build_dir=${1:-$source_dir/build/bench}
-[ $# -gt 0 ] && shift
-build_release "$build_dir" exchange_bench
-[ $# -eq 0 ] && set -- --benchmark_repetitions=3
-exec "$build_dir/bench/exchange_bench" "$@"
+run_bench exchange_bench --benchmark_repetitions=3 "$@"

@@ -5,8 +5,4 @@
 set -eu
 # shellcheck source=tools/harness/lib.sh
 . "$(dirname "$0")/../tools/harness/lib.sh"
-build_dir=${1:-$source_dir/build/bench}
-[ $# -gt 0 ] && shift
-build_release "$build_dir" engine_bench
-[ $# -eq 0 ] && set -- --benchmark_repetitions=3
-exec "$build_dir/bench/engine_bench" "$@"
+run_bench engine_bench --benchmark_repetitions=3 "$@"

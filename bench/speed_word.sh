@@ -6,7 +6,4 @@
 set -eu
 # shellcheck source=tools/harness/lib.sh
 . "$(dirname "$0")/../tools/harness/lib.sh"
-build_dir=${1:-$source_dir/build/bench}
-[ $# -gt 0 ] && shift
-build_release "$build_dir" speed_word_bench
-exec "$build_dir/bench/speed_word_bench" "$@"
+run_bench speed_word_bench "" "$@"

@@ -62,21 +62,6 @@ class FuzzHost final : public engine::DialogueHost {
   static int index(engine::EngineTimer timer) { return static_cast<int>(timer); }
 };
 
-// The small files every turn may need, written afresh for each input (learning makes W1.Dat,
-// W2.Dat and Collection.Dat grow).
-void writeSmallFiles(const fs::path& ai) {
-  writeBytes(ai / "Povtor.Dat", "Povtor\r\n");
-  writeBytes(ai / "X.Dat", "X\r\n");
-  writeBytes(ai / "Collection.Dat", "");
-  writeBytes(ai / "BigString.Dat", "Big\r\n");
-  writeBytes(ai / "W1.Dat", "W1?\r\n");
-  writeBytes(ai / "W2.Dat", "W2\r\n\r\n");
-  writeBytes(ai / "CPUpvt.dat", "Pvt\r\n");
-  writeBytes(ai / "Pause.Dat", "Pause\r\n");
-  writeBytes(ai / "AI.dat", "Header\r\nAI\r\n");
-  writeBytes(ai / "Begin.dat", "Begin\r\n");
-}
-
 // The working folder, made once: on a memory file system when there is one, since every
 // learned line is flushed to disk.
 const fs::path& workingFolder() {
@@ -101,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view phrase = takeLine(text);
   const std::string_view previousReply = takeLine(text);
   const std::string_view previousPhrase = takeLine(text);
-  writeSmallFiles(ai);
+  harness::writeSmallFiles(ai, "W2\r\n\r\n");
   writeBytes(ai / "Words.Dat", text);
 
   engine::ConversationState state;

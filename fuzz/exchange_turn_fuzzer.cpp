@@ -42,16 +42,7 @@ void writeKnowledgeBase(const fs::path& ai) {
       "_\xc4\xc0^\xd5\xee\xf0\xee\xf8\xee.;\r\n"                            // _ДА^Хорошо.;
       "\xcf\xce\xca\xc0^\xcf\xee\xea\xe0!;@\r\n"                            // ПОКА^Пока!;@
       "\xca\xce\xd8\xca\xc0^\r\n");                                         // КОШКА^
-  writeBytes(ai / "Povtor.Dat", "Povtor\r\n");
-  writeBytes(ai / "X.Dat", "X\r\n");
-  writeBytes(ai / "Collection.Dat", "");
-  writeBytes(ai / "BigString.Dat", "Big\r\n");
-  writeBytes(ai / "W1.Dat", "W1?\r\n");
-  writeBytes(ai / "W2.Dat", "W2\r\n");
-  writeBytes(ai / "CPUpvt.dat", "Pvt\r\n");
-  writeBytes(ai / "Pause.Dat", "Pause\r\n");
-  writeBytes(ai / "AI.dat", "Header\r\nAI\r\n");
-  writeBytes(ai / "Begin.dat", "Begin\r\n");
+  harness::writeSmallFiles(ai, "W2\r\n");
 }
 
 const fs::path& workingFolder() {

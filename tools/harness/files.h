@@ -27,6 +27,21 @@ inline std::string readBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// The small files of a knowledge base every turn may need, one short line each, W2.Dat as given
+/// and Collection.Dat empty; written afresh for each input, since learning makes some grow.
+inline void writeSmallFiles(const fs::path& ai, std::string_view w2) {
+  writeBytes(ai / "Povtor.Dat", "Povtor\r\n");
+  writeBytes(ai / "X.Dat", "X\r\n");
+  writeBytes(ai / "Collection.Dat", "");
+  writeBytes(ai / "BigString.Dat", "Big\r\n");
+  writeBytes(ai / "W1.Dat", "W1?\r\n");
+  writeBytes(ai / "W2.Dat", w2);
+  writeBytes(ai / "CPUpvt.dat", "Pvt\r\n");
+  writeBytes(ai / "Pause.Dat", "Pause\r\n");
+  writeBytes(ai / "AI.dat", "Header\r\nAI\r\n");
+  writeBytes(ai / "Begin.dat", "Begin\r\n");
+}
+
 /// A memory file system when there is one (every learned line is flushed to disk), else the
 /// temporary folder.
 inline fs::path memoryFolder() {

@@ -13,6 +13,20 @@ build_release() {
   cmake --build "$release_dir" -j2 --target "$@" >/dev/null
 }
 
+# Builds the benchmark $1 in Release and runs it. $2 is the option it runs with when the caller
+# gave none (may be empty); the caller's arguments follow: [build folder [benchmark options...]],
+# the build folder build/bench by default.
+run_bench() {
+  bench_target=$1
+  bench_default=$2
+  shift 2
+  bench_dir=${1:-$source_dir/build/bench}
+  [ $# -gt 0 ] && shift
+  build_release "$bench_dir" "$bench_target"
+  [ $# -eq 0 ] && [ -n "$bench_default" ] && set -- "$bench_default"
+  exec "$bench_dir/bench/$bench_target" "$@"
+}
+
 # Builds the fuzz target $1 from the sources after it with clang++-14 (libFuzzer,
 # AddressSanitizer, UndefinedBehaviorSanitizer).
 fuzz_build() {
