@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/descriptor.h"
 #include "base/errors.h"
 #include "base/line_scan.h"
 #include "base/list_file.h"
@@ -15,20 +16,6 @@
 namespace base {
 
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // The lines of the bytes; `canonical` tells whether every line ends with CR LF and nothing
 // follows the last one (the NUL byte included); `textSize` where the text ends.

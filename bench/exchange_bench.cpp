@@ -17,39 +17,15 @@
 #include <string>
 
 #include "base/list_file.h"
-#include "inputaids/tform4.h"
-#include "modes/tform2.h"
-#include "modes/tform3.h"
-#include "modes/tform5.h"
-#include "shell/tform1.h"
-#include "toolkit/application.h"
-#include "toolkit/error_dispatch.h"
-#include "toolkit/platform.h"
-#include "toolkit/timer.h"
+#include "base/random_source.h"
+#include "tools/harness/cpu_cpu_window.h"
+#include "tools/harness/fakes.h"
+#include "tools/harness/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NoBox final : public toolkit::ErrorBox {
- public:
-  void showError(const std::string&, const std::string& message) override {
-    throw std::runtime_error("error box: " + message);
-  }
-};
-class NoScreen final : public toolkit::Screen {
- public:
-  int desktopWidth() const override { return 1024; }
-  int desktopHeight() const override { return 768; }
-  void setCursor(toolkit::Cursor) override {}
-};
-class NoPlayer final : public toolkit::Player {
- public:
-  void open(const std::string&) override {}
-  void play() override {}
-  void stop() override {}
-  bool hasFile() const override { return false; }
-};
 // Draws from a fixed seed, so every run holds the same conversation.
 class FixedDraws final : public base::RandomSource {
  public:
@@ -65,14 +41,10 @@ constexpr const char* kExchange = "D:\\Txt.Dat";
 // A temporary working folder holding a copy of the delivered knowledge base.
 class WorkingCopy {
  public:
-  WorkingCopy() {
-    char pattern[] = "/tmp/exchange-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
+  WorkingCopy() : previous_(fs::current_path()) {
+    folder_ = harness::enterNewFolder("/tmp", "exchange-bench");
     fs::copy(fs::path(BOLTOMIR_BINARY_DIR) / "Data base", folder_ / "Data base",
              fs::copy_options::recursive);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
   }
   ~WorkingCopy() {
     fs::current_path(previous_);
@@ -80,41 +52,17 @@ class WorkingCopy {
   }
 
  private:
-  fs::path folder_;
   fs::path previous_;
+  fs::path folder_;
 };
 
 // One copy of the program's model in the Cpu\Cpu mode with the timer trigger, every other job
-// of the main window disarmed.
-struct Copy {
-  NoBox box;
-  toolkit::ErrorDispatch errors{box, "Boltomir"};
-  toolkit::FakeClock clock{errors};
-  NoScreen screen;
-  NoPlayer MP, MP2;
-  FixedDraws random;
-  toolkit::Application application;
-  shell::TForm1 form{shell::MainWindowServices{clock, screen, MP, MP2, random, application}};
-  modes::TForm2 editor;
-  modes::TForm3 about;
-  inputaids::TForm4 keyboard;
-  modes::TForm5 name;
-
-  Copy() {
-    form.FormCreate();
-    for (toolkit::Timer* timer : {&form.T12, &form.T1, &form.T2, &form.T3, &form.T4, &form.T5,
-                                  &form.T7, &form.T8, &form.T9, &form.T10, &form.T11, &form.T13})
-      timer->setEnabled(false);
-    form.attachForms(editor, about, keyboard, name);
-    editor.Edit1.setText(kExchange);
-    editor.RB2.click();
-    form.Cpu31.click();
-  }
-};
+// of the main window disarmed; an error box stops the run.
+using Copy = harness::CpuCpuWindow<harness::ThrowingBox, FixedDraws>;
 
 void ExchangeRound(benchmark::State& state) {
   WorkingCopy working;
-  Copy copy;
+  Copy copy(FixedDraws{}, {.create = true, .exchangeFile = kExchange});
   base::writeListFile(kExchange, {"\xcf\xf0\xe8\xe2\xe5\xf2"});  // "Привет" in cp1251
   for (auto _ : state) {
     copy.form.T6.onTimer();

@@ -16,7 +16,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \
   "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target boltomir bare_qt_timer bare_qt_window knowledge_base >/dev/null
+cmake --build "$build" -j2 --target boltomir bare_qt knowledge_base >/dev/null
 build="$(cd "$build" && pwd)"  # the programs start in another folder
 
 work="$(mktemp -d /tmp/boltomir-bench-XXXXXX)"
@@ -56,7 +56,7 @@ median_start_time() {
 }
 
 program_start() { median_start_time "$build/app/boltomir" 'БОЛТОМИР'; }
-bare_start() { median_start_time "$build/bench/bare_qt_window" 'bare Qt window'; }
+bare_start() { median_start_time "$build/bench/bare_qt" 'bare Qt window'; }
 
 seed
 delivered=$(program_start)
@@ -77,10 +77,10 @@ seed
 (cd "$work/run" && exec "$build/app/boltomir" >/dev/null 2>&1) &
 program=$!
 pids+=("$program")
-"$build/bench/bare_qt_window" >/dev/null 2>&1 &
+"$build/bench/bare_qt" >/dev/null 2>&1 &
 window=$!
 pids+=("$window")
-"$build/bench/bare_qt_timer" >/dev/null 2>&1 &
+"$build/bench/bare_qt" --timer >/dev/null 2>&1 &
 timer=$!
 pids+=("$timer")
 sleep 5  # past start-up, the load and the statistics

@@ -16,52 +16,15 @@
 #include "base/cp1251.h"
 #include "modes/dictionary_search.h"
 #include "modes/speed_word.h"
-#include "toolkit/error_dispatch.h"
+#include "tools/harness/speed_word_rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class NoBox final : public toolkit::ErrorBox {
- public:
-  void showError(const std::string&, const std::string&) override {}
-};
-class NoScreen final : public toolkit::Screen {
- public:
-  int desktopWidth() const override { return 1024; }
-  int desktopHeight() const override { return 768; }
-  void setCursor(toolkit::Cursor) override {}
-};
-class NoPlayer final : public toolkit::Player {
- public:
-  void open(const std::string&) override {}
-  void play() override {}
-  void stop() override {}
-  bool hasFile() const override { return false; }
-};
-class NoCues final : public toolkit::CueRule {
- public:
-  void PlayCue(toolkit::Player&, const std::string&) const override {}
-};
-
 /// Speed Word on its own controls, in the build folder, where the dictionary lies.
-struct SpeedWordRig {
-  NoBox box;
-  toolkit::ErrorDispatch errors{box, "Bot"};
-  toolkit::FakeClock clock{errors};
-  toolkit::Edit Input;
-  toolkit::TextList SpeedWord;
-  toolkit::MenuItem N24{"N24"};
-  toolkit::StatusBar SB1;
-  toolkit::Timer T11{clock, "T11", 1, false};
-  NoPlayer MP;
-  NoCues cues;
-  NoScreen screen;
-  modes::SpeedWord feature{{Input, SpeedWord, N24, SB1, T11, MP}, {cues, screen}};
-  SpeedWordRig() {
-    fs::current_path(BOLTOMIR_BINARY_DIR);
-    SB1.addPanel(130);
-  }
+struct SpeedWordRig : harness::SpeedWordRig {
+  SpeedWordRig() : harness::SpeedWordRig(false) { fs::current_path(BOLTOMIR_BINARY_DIR); }
 };
 
 SpeedWordRig& rig() {

@@ -6,7 +6,8 @@
 #   settings     the settings file read by row and written back by key
 # Usage: fuzz/build_and_run.sh [SECONDS [build folder [target]]]   (default folder build/fuzz)
 set -eu
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/harness/lib.sh
+. "$(dirname "$0")/../tools/harness/lib.sh"
 seconds=${1:-300}
 build_dir=${2:-$source_dir/build/fuzz}
 target=${3:-engine_turn}
@@ -26,10 +27,6 @@ mkdir -p "$corpus" "$build_dir/artifacts"
 build_dir=$(cd "$build_dir" && pwd)
 corpus=$(cd "$corpus" && pwd)
 # shellcheck disable=SC2086  # the source lists are globs
-clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Wall -Wextra -I"$source_dir" \
-  $sources "$source_dir/fuzz/${target}_fuzzer.cpp" \
-  -o "$build_dir/${target}_fuzzer"
+fuzz_build "$build_dir/${target}_fuzzer" $sources "$source_dir/fuzz/${target}_fuzzer.cpp"
 cp "$source_dir/fuzz/$seeds"/* "$corpus/"
-exec "$build_dir/${target}_fuzzer" -max_total_time="$seconds" \
-  -artifact_prefix="$build_dir/artifacts/${target}-" -print_final_stats=1 "$corpus"
+fuzz_run "$build_dir/${target}_fuzzer" "$seconds" "$corpus" "$build_dir/artifacts/${target}-"

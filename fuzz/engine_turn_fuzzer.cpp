@@ -27,10 +27,15 @@
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
 #include "engine/dialogue_host.h"
+#include "tools/harness/fakes.h"
+#include "tools/harness/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::readBytes;
+using harness::SeededDraws;
+using harness::writeBytes;
 
 class FuzzHost final : public engine::DialogueHost {
  public:
@@ -57,58 +62,12 @@ class FuzzHost final : public engine::DialogueHost {
   static int index(engine::EngineTimer timer) { return static_cast<int>(timer); }
 };
 
-// Draws from a generator seeded by the input, so that every alternative can be taken.
-class SeededDraws final : public base::RandomSource {
- public:
-  explicit SeededDraws(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-  void reseed() override {}
-  int uniform(int lo, int hi) override {
-    state_ = state_ * 1103515245u + 12345u;
-    const auto span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
-    return lo + static_cast<int>((state_ >> 8) % span);
-  }
-
- private:
-  std::uint32_t state_;
-};
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The small files every turn may need, written afresh for each input (learning makes W1.Dat,
-// W2.Dat and Collection.Dat grow).
-void writeSmallFiles(const fs::path& ai) {
-  writeBytes(ai / "Povtor.Dat", "Povtor\r\n");
-  writeBytes(ai / "X.Dat", "X\r\n");
-  writeBytes(ai / "Collection.Dat", "");
-  writeBytes(ai / "BigString.Dat", "Big\r\n");
-  writeBytes(ai / "W1.Dat", "W1?\r\n");
-  writeBytes(ai / "W2.Dat", "W2\r\n\r\n");
-  writeBytes(ai / "CPUpvt.dat", "Pvt\r\n");
-  writeBytes(ai / "Pause.Dat", "Pause\r\n");
-  writeBytes(ai / "AI.dat", "Header\r\nAI\r\n");
-  writeBytes(ai / "Begin.dat", "Begin\r\n");
-}
-
 // The working folder, made once: on a memory file system when there is one, since every
 // learned line is flushed to disk.
 const fs::path& workingFolder() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "boltomir-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    fs::create_directories(fs::path(pattern) / "Data base" / "AI");
-    fs::current_path(pattern);
-    return fs::path(pattern);
-  }();
+  static const fs::path folder =
+      harness::enterNewFolder(harness::memoryFolder(), "boltomir-fuzz", "Data base/AI");
   return folder;
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string_view takeLine(std::string_view& text) {
@@ -127,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view phrase = takeLine(text);
   const std::string_view previousReply = takeLine(text);
   const std::string_view previousPhrase = takeLine(text);
-  writeSmallFiles(ai);
+  harness::writeSmallFiles(ai, "W2\r\n\r\n");
   writeBytes(ai / "Words.Dat", text);
 
   engine::ConversationState state;

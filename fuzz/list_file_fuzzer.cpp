@@ -16,10 +16,14 @@
 #include "base/errors.h"
 #include "base/list_file.h"
 #include "base/text_buffer.h"
+#include "tools/harness/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using harness::check;
+using harness::readBytes;
+using harness::writeBytes;
 
 constexpr std::string_view kProgramPath = "Data base\\AI\\Words.Dat";
 
@@ -46,30 +50,10 @@ base::Lines referenceLines(std::string_view bytes) {
   return lines;
 }
 
-void writeBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const fs::path& workingFolder() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "boltomir-fuzz-list-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    fs::create_directories(fs::path(pattern) / "Data base" / "AI");
-    fs::current_path(pattern);
-    return fs::path(pattern);
-  }();
+  static const fs::path folder =
+      harness::enterNewFolder(harness::memoryFolder(), "boltomir-fuzz-list", "Data base/AI");
   return folder;
-}
-
-void check(bool holds) {
-  if (!holds) abort();
 }
 
 }  // namespace

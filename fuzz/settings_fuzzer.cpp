@@ -20,35 +20,19 @@
 #include "base/text_case.h"
 #include "shell/settings.h"
 #include "toolkit/line_list.h"
+#include "tools/harness/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using harness::check;
+using harness::readBytes;
+using harness::writeBytes;
 
 const fs::path& workingFolder() {
-  static const fs::path folder = [] {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "boltomir-fuzz-settings-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    fs::create_directories(fs::path(pattern) / "Data base" / "ini");
-    fs::current_path(pattern);
-    return fs::path(pattern);
-  }();
+  static const fs::path folder =
+      harness::enterNewFolder(harness::memoryFolder(), "boltomir-fuzz-settings", "Data base/ini");
   return folder;
-}
-
-void check(bool holds) {
-  if (!holds) abort();
 }
 
 std::string valueOf(const std::string& line) {

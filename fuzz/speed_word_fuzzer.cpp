@@ -21,33 +21,12 @@
 #include "modes/dictionary_order.h"
 #include "modes/dictionary_search.h"
 #include "modes/speed_word.h"
-#include "toolkit/error_dispatch.h"
+#include "tools/harness/files.h"
+#include "tools/harness/speed_word_rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoBox final : public toolkit::ErrorBox {
- public:
-  void showError(const std::string&, const std::string&) override {}
-};
-class NoScreen final : public toolkit::Screen {
- public:
-  int desktopWidth() const override { return 1024; }
-  int desktopHeight() const override { return 768; }
-  void setCursor(toolkit::Cursor) override {}
-};
-class NoPlayer final : public toolkit::Player {
- public:
-  void open(const std::string&) override {}
-  void play() override {}
-  void stop() override {}
-  bool hasFile() const override { return false; }
-};
-class NoCues final : public toolkit::CueRule {
- public:
-  void PlayCue(toolkit::Player&, const std::string&) const override {}
-};
 
 template <typename Entries>
 void checkAgainstPlainScan(const Entries& entries, std::string_view prefix) {
@@ -59,14 +38,7 @@ void checkAgainstPlainScan(const Entries& entries, std::string_view prefix) {
 }
 
 const fs::path& workFolder() {
-  static const fs::path folder = [] {
-    char pattern[] = "/tmp/speed-word-fuzz-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr) abort();
-    fs::create_directories(fs::path(made) / "Data base" / "AI");
-    fs::current_path(made);
-    return fs::path(made);
-  }();
+  static const fs::path folder = harness::enterNewFolder("/tmp", "speed-word-fuzz", "Data base/AI");
   return folder;
 }
 
@@ -86,25 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(dictionary.data(), static_cast<std::streamsize>(dictionary.size()));
   }
 
-  NoBox box;
-  toolkit::ErrorDispatch errors(box, "Bot");
-  toolkit::FakeClock clock(errors);
-  toolkit::Edit Input;
-  toolkit::TextList SpeedWord;
-  toolkit::MenuItem N24("N24");
-  toolkit::StatusBar SB1;
-  SB1.addPanel(130);
-  toolkit::Timer T11(clock, "T11", 1, true);
-  NoPlayer MP;
-  NoCues cues;
-  NoScreen screen;
-  modes::SpeedWord feature({Input, SpeedWord, N24, SB1, T11, MP}, {cues, screen});
+  harness::SpeedWordRig rig(true);
+  toolkit::Edit& Input = rig.Input;
+  toolkit::TextList& SpeedWord = rig.SpeedWord;
+  modes::SpeedWord& feature = rig.feature;
   Input.onChange = [&] { feature.InputChange(); };
-  T11.onTimer = [&] { feature.T11Timer(); };
+  rig.T11.onTimer = [&] { feature.T11Timer(); };
 
   feature.N24Click();
   Input.setText(input);
-  clock.advanceTicks();
+  rig.clock.advanceTicks();
   for (int k = 0; k < 4; ++k) {
     switch ((keys >> (2 * k)) & 3) {
       case 0:
@@ -120,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         feature.N23Click();
         break;
     }
-    clock.advanceTicks();
+    rig.clock.advanceTicks();
     if (feature.SpeedWordIndex() >= static_cast<long long>(SpeedWord.count())) abort();
   }
 
