@@ -41,6 +41,11 @@ void writeListText(std::string_view programPath, std::string_view bytes);
 void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces,
                      const FileIdentity* nulFreeVersion = nullptr);
 
+/// writeListFile for a file whose old content is meant to be discarded whole (the exchange file,
+/// rewritten as one line at every turn): a NUL byte in it is no reason to refuse the write, since
+/// nothing of the old content is kept. Every other check and error stays.
+void replaceListFile(std::string_view programPath, const Lines& lines);
+
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the
 /// object's lifetime; blocks until it is granted. The lock lives on a hidden companion file
 /// ("." + name + ".lock" beside the file a link finally names), since the atomic write replaces

@@ -138,14 +138,25 @@ void writeListText(std::string_view programPath, std::string_view bytes) {
   writeListPieces(programPath, std::span<const std::string_view>(&bytes, 1));
 }
 
-void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces,
-                     const FileIdentity* nulFreeVersion) {
+namespace {
+
+// Whether a NUL byte in the file on disk refuses the rewrite: always checked, skipped for a
+// version the caller knows to be free of it, or not asked when the old content is discarded.
+struct NulCheck {
+  bool discardsOldContent = false;
+  const FileIdentity* nulFreeVersion = nullptr;
+};
+
+void replaceAtomically(std::string_view programPath, std::span<const std::string_view> pieces,
+                       NulCheck nulCheck) {
   const fs::path target = followLinks(resolvePath(programPath));
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && (!S_ISREG(old.st_mode) || !mayRewrite(target, old)))
     throw cannotCreateFile(programPath);
-  const bool knownNulFree = nulFreeVersion != nullptr && identityOf(old) == *nulFreeVersion;
+  const bool knownNulFree =
+      nulCheck.discardsOldContent ||
+      (nulCheck.nulFreeVersion && identityOf(old) == *nulCheck.nulFreeVersion);
   if (exists && !knownNulFree && holdsNul(target)) throw fileHoldsNul(programPath);
 
   std::string temporaryName =
@@ -163,6 +174,20 @@ void writeListPieces(std::string_view programPath, std::span<const std::string_v
     throw cannotCreateFile(programPath);
   }
   syncFolder(target.parent_path());
+}
+
+}  // namespace
+
+void writeListPieces(std::string_view programPath, std::span<const std::string_view> pieces,
+                     const FileIdentity* nulFreeVersion) {
+  replaceAtomically(programPath, pieces, {.nulFreeVersion = nulFreeVersion});
+}
+
+void replaceListFile(std::string_view programPath, const Lines& lines) {
+  const std::string bytes = joinLines(lines);
+  const std::string_view text = bytes;
+  replaceAtomically(programPath, std::span<const std::string_view>(&text, 1),
+                    {.discardsOldContent = true});
 }
 
 FileLock::FileLock(std::string_view programPath) {

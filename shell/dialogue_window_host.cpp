@@ -1,5 +1,6 @@
 #include "shell/dialogue_window_host.h"
 
+#include "base/list_file.h"
 #include "modes/exchange_mode.h"
 
 namespace shell {
@@ -11,7 +12,10 @@ std::string DialogueWindowHost::exchangePhrase() const {
 void DialogueWindowHost::writeExchangeReply(const std::string& reply) {
   c_.LoadtxtCpuCpu.clear();
   c_.LoadtxtCpuCpu.add(reply);
-  if (exchangePath_ != nullptr) c_.LoadtxtCpuCpu.saveToFile(exchangePath_->text());
+  // The exchange file's old content is discarded whole, so even one holding a NUL byte is
+  // replaced: refusing would stop the conversation at every turn.
+  if (exchangePath_ != nullptr)
+    base::replaceListFile(exchangePath_->text(), c_.LoadtxtCpuCpu.lines());
 }
 
 void DialogueWindowHost::setBusyCursor(bool busy) {

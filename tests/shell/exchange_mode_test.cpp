@@ -266,6 +266,19 @@ TEST_F(ExchangeTest, AWriteBackThatFailsLeavesTheReplyShownAndSkipsTheFinalSteps
   EXPECT_TRUE(form.Conversation.LastCpuPhrase.empty());
 }
 
+TEST_F(ExchangeTest, AFileHoldingANulByteIsAnsweredAndReplacedWhole) {
+  // The other side's text ends at the NUL; the whole old content is meant to go, so the
+  // write-back is no loss and must not stop the conversation.
+  folder.writeBytes("Txt.Dat", cp("Привет") + std::string(1, '\0') + "junk\r\n");
+  chooseTimerTrigger("1");
+  form.Cpu31.click();
+  clock.advanceTicks();
+  EXPECT_TRUE(box.shown.empty()) << shownMessages().front();
+  EXPECT_EQ(spoken(form.Log), (Lines{"USER Привет.", "CPU Как дела?"}));
+  EXPECT_EQ(exchangeFile(), (Lines{"Как дела?"}));
+  EXPECT_EQ(folder.readBytes("Txt.Dat"), cp("Как дела?") + "\r\n");
+}
+
 TEST_F(ExchangeTest, AFileWithoutALineStopsTheTurnBeforeAnythingIsShown) {
   writeExchange({});
   chooseTimerTrigger("1");
