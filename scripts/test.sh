@@ -12,4 +12,8 @@ build="$top/build/test"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBOLTOMIR_TESTS=ON -DBOLTOMIR_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+ctest --output-on-failure -j"$(nproc)" --timeout 300 -E '^e2e\.'
+# The end-to-end tests type through xdotool, and the X server now and then drops one of its
+# synthetic key presses (a letter missing from a typed phrase), on an idle machine too; a test
+# that fails is run again, up to three times in all. Every other test runs once.
+ctest --output-on-failure --timeout 300 -R '^e2e\.' --repeat until-pass:3

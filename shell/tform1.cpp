@@ -238,7 +238,12 @@ void TForm1::wireEvents() {
   T10.onTimer = [this] { engine_->T10Timer(); };
   T13.onTimer = [this] { engine_->T13Timer(); };
   T3.onTimer = [this] { knowledgeLoad_->T3Timer(); };
-  T7.onTimer = [this] { startShake_->T7Timer(); };
+  // While row 3 reads "NO" the shake stays armed and does nothing at every tick, so it need not
+  // keep the quiet clock awake; once it has shaken it is disarmed, ready to be armed anew.
+  T7.onTimer = [this] {
+    startShake_->T7Timer();
+    T7.setPolling(T7.enabled());
+  };
   T8.onTimer = [this] { baseStatistics_->T8Timer(); };
   T12.onTimer = [this] { dialogueHeader_->T12Timer(); };
   T4.onTimer = [this] { exitSequence_->T4Timer(); };
@@ -262,7 +267,12 @@ void TForm1::wireEvents() {
   T11.onTimer = [this] { speedWord_->T11Timer(); };
   N23.onClick = [this] { speedWord_->N23Click(); };
   N24.onClick = [this] { speedWord_->N24Click(); };
-  T5.onTimer = [this] { inputScan_->T5Timer(); };
+  // The input scan looks at one character a tick while the field holds text, so the clock stays
+  // awake for it then; with the field empty the scan does nothing and lets the clock go quiet.
+  T5.onTimer = [this] {
+    inputScan_->T5Timer();
+    T5.setPolling(Input.text().empty());
+  };
   EnRus.onClick = [this] { layoutConversion_->EnRusClick(); };
   N36.onClick = [this] { layoutConversion_->N36Click(); };
 }
