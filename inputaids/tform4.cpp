@@ -60,7 +60,11 @@ void makeKey(toolkit::Button& key, toolkit::Geometry geometry, const std::string
 
 }  // namespace
 
-TForm4::TForm4(toolkit::Clock& clock) : T1(clock, "T1", 1, true) { layOut(); }
+TForm4::TForm4(toolkit::Clock& clock) : T1(clock, "T1", 1, true) {
+  layOut();
+  // The keyboard's job only mirrors the input field and the status bar into its keys and N23.
+  T1.setPolling(true);
+}
 
 void TForm4::layOut() {
   Self.setCaption(ru("Виртуальная клавиатура"));

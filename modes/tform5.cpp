@@ -29,6 +29,8 @@ TForm5::TForm5(toolkit::Clock& clock, const toolkit::Screen& screen)
   Enter.setCaption(base::ru("Принять"));
   Enter.setCursor(toolkit::Cursor::HandPoint);
   T1.onTimer = [this] { T1Timer(); };
+  // It only mirrors the name field into the button, so it need not keep a quiet clock awake.
+  T1.setPolling(true);
 }
 
 void TForm5::T1Timer() { Enter.setEnabled(!Name.text().empty()); }

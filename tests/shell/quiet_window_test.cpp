@@ -42,6 +42,12 @@ TEST_F(QuietWindowTest, TheClockGoesQuietOnlyWhenNoJobHasWorkAtEveryTick) {
     base::ClockSeededRandom draws;  // the idle remark and the shake need real draws
     shell::TForm1 window{{clock, screen, MP, MP2, draws, application, dialogs}};
     errors.runEvent([&window] { window.FormCreate(); });
+    // The small windows as the program makes them: their own jobs run from their creation.
+    modes::TForm2 editor;
+    modes::TForm3 about{screen};
+    inputaids::TForm4 keyboard{clock};
+    modes::TForm5 name{clock, screen};
+    window.attachForms(editor, about, keyboard, name);
     clock.advanceTicks(70);  // the start-up jobs, the statistics after a second included
     ASSERT_TRUE(box.shown.empty()) << shownMessages().front();
     window.Input.setText(cp(c.input));
