@@ -16,7 +16,10 @@ press alt+Cyrillic_en
 sleep 0.4
 press Right
 sleep 0.4
+# The accelerator is a Latin letter: pressed with the Latin layout, then back to Russian.
+setxkbmap -layout us,ru
 press f
+setxkbmap -layout ru,us
 wait_until 5 size_is 1000 1024 || fail "the window was not maximised: $WIDTH x $HEIGHT"
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 # The status bar stays at the bottom; "Сказать" ends inside the window, right of the middle.

@@ -57,6 +57,10 @@ start_xvfb() {
   done
   [ -s "$fd_file" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$fd_file")"
+  # A Russian keyboard first, as the program's users have: xdotool then types Cyrillic letters
+  # with keys of the layout, instead of remapping a spare key for each letter, which the program
+  # could read before the new mapping and so lose the letter.
+  setxkbmap -layout ru,us 2>>"$WORK/xvfb.log" || fail "setxkbmap could not set the Russian layout"
 }
 
 # A small window manager on the display, for the tests that need one (maximising a window is the
