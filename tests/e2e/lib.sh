@@ -69,7 +69,8 @@ start_window_manager() {
   openbox >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
   local i
-  for i in $(seq 1 50); do
+  # Up to 15 s: a sanitizer build of the whole suite on two cores may start it slowly.
+  for i in $(seq 1 150); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
