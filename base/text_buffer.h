@@ -52,6 +52,9 @@ class TextBuffer {
   }
   /// The identity of the file that was read (from the descriptor the bytes came from).
   const FileIdentity& identity() const { return identity_; }
+  /// The identity of the version read when it holds no NUL byte, for a rewrite's NUL check
+  /// (writeListPieces); nothing when it held one.
+  const FileIdentity* nulFreeVersion() const { return endedAtNul() ? nullptr : &identity_; }
   /// Every line ends with CR LF in the file, nothing follows the last one and there is no NUL:
   /// writing the lines back would give the same bytes.
   bool canonical() const {

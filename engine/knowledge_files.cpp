@@ -29,10 +29,14 @@ std::string KnowledgeFiles::pickAfterHeader(std::string_view path) {
 
 void KnowledgeFiles::append(std::string_view path, std::string line) {
   const base::FileLock lock(path);
-  const base::TextBuffer text = base::readTextFile(path);
+  writeAppended(path, base::readTextFile(path), line);
+}
+
+void KnowledgeFiles::writeAppended(std::string_view path, const base::TextBuffer& text,
+                                   std::string_view line) {
   base::LineViews lines = text.lines();
   lines.push_back(line);
-  base::writeLineViews(path, lines, text.bytes());
+  base::writeLineViews(path, lines, text.bytes(), text.nulFreeVersion());
 }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ class KnowledgeFiles {
   /// that a second copy of the program appending at the same time loses nothing. Throws
   /// cannotOpenFile or cannotCreateFile; the file is unchanged then.
   static void append(std::string_view path, std::string line);
+  /// Writes the file as `text` read it, under the caller's lock, with `line` added at its end.
+  /// Throws cannotCreateFile; the file is unchanged then.
+  static void writeAppended(std::string_view path, const base::TextBuffer& text,
+                            std::string_view line);
 
  private:
   std::string lineAt(const base::LineViews& lines, int lowest);

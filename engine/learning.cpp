@@ -23,11 +23,7 @@ class PendingAppend {
   PendingAppend(std::string_view path, std::string line)
       : path_(path), lock_(path), text_(base::readTextFile(path)), line_(std::move(line)) {}
 
-  void write() {
-    base::LineViews lines = text_.lines();
-    lines.push_back(line_);
-    base::writeLineViews(path_, lines);
-  }
+  void write() { KnowledgeFiles::writeAppended(path_, text_, line_); }
 
  private:
   std::string_view path_;
