@@ -2,18 +2,23 @@
 // The Speed Word search over the dictionary's entries: the first entry at or after a given index
 // whose beginning equals the prefix ignoring letter case (cp1251 Russian rules, "ё" equal to "Ё").
 //
-// The plain search reads the entries forward one by one. When the entries stand in the dictionary
-// order (dictionary_order.h), as the delivered dictionary does, the entries that begin with the
-// prefix form one run, found by halving; the first of them at or after the start is the entry the
-// plain search would reach. Any other dictionary is searched the plain way. Either way the answer
-// is the same entry.
+// The plain search reads the entries forward one by one. The delivered dictionary stands in the
+// order of suggestion (the words a user types most first), where the entries sharing a beginning
+// lie scattered, so the fast search keeps beside them, from each load, their indexes sorted in the
+// dictionary order (dictionary_order.h): there the entries that begin with the prefix form one
+// run, found by halving, and the answer is the least index of that run at or after the start.
+// The run is read in blocks whose least and greatest index are kept, so a block that lies wholly
+// at or after the start gives its least index at once and one wholly before it is passed over.
+// The answer is the entry the plain search reaches, in any order of the entries.
 //
 // The entries are any list with size(), data() and operator[] giving each entry as text: the
 // dictionary's view list (toolkit::TextList), or a vector of strings.
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "modes/dictionary_order.h"
 
@@ -52,47 +57,88 @@ long long plainDictionarySearch(const Entries& entries, std::string_view prefix,
 
 class DictionarySearch {
  public:
-  /// Learns whether the entries stand in the dictionary order. Call after each load; a search
-  /// over entries that changed since (another count or another buffer) falls back to the plain way.
+  /// Sorts the entries' indexes in the dictionary order. Call after each load; a search over
+  /// entries that changed since (another count or another buffer) falls back to the plain way.
   template <typename Entries>
-  void index(const Entries& entries) {
-    ordered_ = true;
-    for (std::size_t i = 1; i < entries.size() && ordered_; ++i)
-      ordered_ = compareDictionaryOrder(std::string_view(entries[i - 1]),
-                                        std::string_view(entries[i])) <= 0;
-    indexedData_ = static_cast<const void*>(entries.data());
-    indexedCount_ = entries.size();
-  }
-  bool ordered() const { return ordered_; }
+  void index(const Entries& entries);
 
   /// The same answer as plainDictionarySearch(entries, prefix, from).
   template <typename Entries>
-  long long find(const Entries& entries, std::string_view prefix, long long from) const {
-    const bool current =
-        static_cast<const void*>(entries.data()) == indexedData_ && entries.size() == indexedCount_;
-    if (!ordered_ || !current || prefix.empty())
-      return plainDictionarySearch(entries, prefix, from);
-    // In the dictionary order an entry beginning with the prefix is not less than the prefix, and
-    // every entry after the first that does not begin with it is greater than all that do.
-    std::size_t low = 0, high = entries.size();
-    while (low < high) {
-      const std::size_t middle = low + (high - low) / 2;
-      if (compareDictionaryOrder(std::string_view(entries[middle]), prefix) < 0)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    const long long at = std::max(static_cast<long long>(low), from);
-    if (at >= static_cast<long long>(entries.size())) return -1;
-    return beginsWithIgnoringCase(std::string_view(entries[static_cast<std::size_t>(at)]), prefix)
-               ? at
-               : -1;
+  long long find(const Entries& entries, std::string_view prefix, long long from) const;
+
+  /// The bytes the index takes on the heap beside the entries.
+  std::size_t heapBytes() const {
+    return (sorted_.capacity() + least_.capacity() + most_.capacity()) * sizeof(std::uint32_t);
   }
 
  private:
-  bool ordered_ = false;
+  static constexpr std::size_t kBlock = 64;
+
+  void indexBlocks();
+  /// The least index at `from` or later among sorted_[low, high), or -1.
+  long long leastAtOrAfter(std::size_t low, std::size_t high, std::uint32_t from) const;
+
+  std::vector<std::uint32_t> sorted_;  // the entries' indexes in the dictionary order
+  std::vector<std::uint32_t> least_;   // per block of kBlock sorted places, the least index
+  std::vector<std::uint32_t> most_;    // and the greatest
   const void* indexedData_ = nullptr;
   std::size_t indexedCount_ = 0;
 };
+
+template <typename Entries>
+void DictionarySearch::index(const Entries& entries) {
+  indexedData_ = static_cast<const void*>(entries.data());
+  indexedCount_ = entries.size();
+  // Sorting by the first eight places packed into a number compares most pairs at once; only
+  // entries sharing eight characters are compared whole. An entry never holds a NUL byte (it
+  // ends the text), the only character of place 0, so the padding of a short entry sorts it
+  // before the longer ones that begin with it. Equal entries keep their file order.
+  struct Keyed {
+    std::uint64_t head;
+    std::uint32_t entry;
+  };
+  std::vector<Keyed> keyed(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view entry(entries[i]);
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k)
+      head = (head << 8) | (k < entry.size() ? dictionaryRank(entry[k]) : 0u);
+    keyed[i] = {head, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed& a, const Keyed& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const std::string_view left(entries[a.entry]), right(entries[b.entry]);
+    const int order = compareDictionaryOrder(left.substr(std::min<std::size_t>(8, left.size())),
+                                             right.substr(std::min<std::size_t>(8, right.size())));
+    return order != 0 ? order < 0 : a.entry < b.entry;
+  });
+  sorted_.assign(keyed.size(), 0);
+  for (std::size_t i = 0; i < keyed.size(); ++i) sorted_[i] = keyed[i].entry;
+  sorted_.shrink_to_fit();
+  indexBlocks();
+}
+
+template <typename Entries>
+long long DictionarySearch::find(const Entries& entries, std::string_view prefix,
+                                 long long from) const {
+  const bool current =
+      static_cast<const void*>(entries.data()) == indexedData_ && entries.size() == indexedCount_;
+  if (!current || prefix.empty()) return plainDictionarySearch(entries, prefix, from);
+  from = std::max(from, 0LL);
+  if (from >= static_cast<long long>(entries.size())) return -1;
+  // Compared on as many characters as the prefix has, the entries that begin with it are equal
+  // to it, and in the dictionary order they stand between those less and those greater.
+  const auto beginning = [&entries, &prefix](std::uint32_t entry) {
+    const std::string_view text(entries[entry]);
+    return compareDictionaryOrder(text.substr(0, std::min(text.size(), prefix.size())), prefix);
+  };
+  const auto first = std::partition_point(sorted_.begin(), sorted_.end(),
+                                          [&](std::uint32_t e) { return beginning(e) < 0; });
+  const auto last = std::partition_point(first, sorted_.end(),
+                                         [&](std::uint32_t e) { return beginning(e) == 0; });
+  return leastAtOrAfter(static_cast<std::size_t>(first - sorted_.begin()),
+                        static_cast<std::size_t>(last - sorted_.begin()),
+                        static_cast<std::uint32_t>(from));
+}
 
 }  // namespace modes

@@ -7,7 +7,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev \
   libgl-dev fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-wine \
-  hunspell-ru hunspell-tools
+  hunspell-ru hunspell-tools fortunes-ru
 build="$top/build/release"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target boltomir

@@ -1,7 +1,7 @@
-// The Speed Word search by halving over a dictionary in the dictionary order gives the entry the
-// plain forward search gives, for every start and prefix; other dictionaries are searched plainly.
-// The delivered dictionary is in that order, in lower case, without repeats, and holds the words
-// the bot says.
+// The Speed Word search through its sorted index gives the entry the plain forward search gives,
+// for every start and prefix, whatever the order of the entries. The delivered dictionary holds
+// every word once, in lower case, the words people type most first, and holds the words the bot
+// says.
 #include "modes/dictionary_search.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +36,14 @@ std::vector<std::string> prefixesOf(const std::vector<std::string>& entries) {
       prefixes.push_back(base::toUpper(entry.substr(0, n)));
       prefixes.push_back(entry.substr(0, n) + cp("я"));
     }
+  std::sort(prefixes.begin(), prefixes.end());
+  prefixes.erase(std::unique(prefixes.begin(), prefixes.end()), prefixes.end());
   return prefixes;
 }
 
-void expectSameAsPlain(const std::vector<std::string>& entries, bool ordered) {
+void expectSameAsPlain(const std::vector<std::string>& entries) {
   modes::DictionarySearch search;
   search.index(entries);
-  ASSERT_EQ(search.ordered(), ordered);
   for (const std::string& prefix : prefixesOf(entries))
     for (long long from = 0; from <= static_cast<long long>(entries.size()) + 1; ++from)
       ASSERT_EQ(search.find(entries, prefix, from),
@@ -54,39 +55,45 @@ TEST(DictionarySearchTest, HandMadeDictionariesGiveThePlainSearchesEntry) {
   struct Case {
     const char* why;
     std::vector<std::string> utf8Entries;
-    bool ordered;
   };
   const Case cases[] = {
-      {"ordered, with repeats and an empty line",
-       {"", "а", "аб", "аб", "абв", "б", "е", "ель", "ёж", "ёлка", "ж"},
-       true},
-      {"ordered in mixed letter case", {"Привет", "пример", "ПРИРОДА", "при-вет"}, false},
-      {"mixed case kept in order", {"а", "Аб", "аБв", "АБВГ", "б"}, true},
-      {"file order of an unsorted dictionary",
-       {"привет", "пример", "природа", "абв", "при"},
-       false},
-      {"Latin, digits and punctuation", {"1", "12", "a", "ab", "B", "z-z", "zz"}, true},
+      {"alphabetical, with repeats and an empty line",
+       {"", "а", "аб", "аб", "абв", "б", "е", "ель", "ёж", "ёлка", "ж"}},
+      {"mixed letter case", {"Привет", "пример", "ПРИРОДА", "при-вет"}},
+      {"frequent words first, a longer form before its stem",
+       {"и", "привет", "при", "приятно", "прив", "пример", "природа", "абв", "а", "прив"}},
+      {"the same word in both cases far apart", {"ёж", "ЕЖ", "еж", "Ёжик", "ЁЖ"}},
+      {"more than one block of the index, reversed",
+       [] {
+         std::vector<std::string> words;
+         for (int i = 200; i > 0; --i) words.push_back(std::to_string(i % 37) + "а");
+         return words;
+       }()},
+      {"Latin, digits and punctuation", {"zz", "1", "B", "12", "z-z", "a", "ab"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<std::string> entries;
     for (const std::string& e : c.utf8Entries) entries.push_back(cp(e));
-    expectSameAsPlain(entries, c.ordered);
+    expectSameAsPlain(entries);
   }
 }
 
-TEST(DictionarySearchTest, RandomOrderedDictionariesGiveThePlainSearchesEntry) {
+TEST(DictionarySearchTest, RandomDictionariesGiveThePlainSearchesEntry) {
   std::mt19937 draw(20261212);
   const std::string letters = cp("аеёжпрЕЁЖa-");
   for (int round = 0; round < 30; ++round) {
-    std::vector<std::string> entries(std::uniform_int_distribution<int>(0, 40)(draw));
+    // Sorted or not: a third of the rounds are alphabetical, the rest in the drawn order; every
+    // fifth is longer than two blocks of the index.
+    std::vector<std::string> entries(
+        round % 5 == 4 ? 150 : std::uniform_int_distribution<int>(0, 40)(draw));
     for (std::string& entry : entries) {
       const int length = std::uniform_int_distribution<int>(0, 4)(draw);
       for (int i = 0; i < length; ++i)
         entry += letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(draw)];
     }
-    sortInDictionaryOrder(entries);
-    expectSameAsPlain(entries, true);
+    if (round % 3 == 0) sortInDictionaryOrder(entries);
+    expectSameAsPlain(entries);
   }
 }
 
@@ -110,40 +117,41 @@ class DeliveredDictionaryTest : public ::testing::Test {
 };
 std::vector<std::string>* DeliveredDictionaryTest::entries_ = nullptr;
 
-TEST_F(DeliveredDictionaryTest, IsOrderedLowerCaseWithoutRepeatsAndHoldsTheBotsWords) {
+TEST_F(DeliveredDictionaryTest, HoldsEveryWordOnceInLowerCaseTheCommonFirst) {
   const std::vector<std::string>& entries = *entries_;
   ASSERT_GT(entries.size(), 1'000'000u);
-  modes::DictionarySearch search;
-  search.index(entries);
-  EXPECT_TRUE(search.ordered());
+  std::vector<std::string> sorted;
+  sorted.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     ASSERT_FALSE(entries[i].empty()) << "line " << i + 1;
     ASSERT_EQ(entries[i], base::toLower(entries[i])) << "line " << i + 1;
-    if (i > 0) {
-      ASSERT_NE(entries[i - 1], entries[i]) << "line " << i + 1;
-    }
+    sorted.push_back(entries[i]);
   }
-  for (const char* word : {"здравствуйте", "привет", "пока", "ёлка", "кто-нибудь"})
-    EXPECT_TRUE(std::binary_search(entries.begin(), entries.end(), cp(word),
-                                   [](const std::string& a, const std::string& b) {
-                                     return modes::compareDictionaryOrder(a, b) < 0;
-                                   }))
-        << word;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a repeated word";
+  // The bot's words, the word list's rare forms, and the most common words of all at the top.
+  for (const char* word : {"здравствуйте", "привет", "пока", "ёлка", "кто-нибудь", "привадив"})
+    EXPECT_TRUE(std::binary_search(sorted.begin(), sorted.end(), cp(word))) << word;
+  const auto top = entries.begin() + 100;
+  for (const char* word : {"и", "не", "что", "ты", "как"})
+    EXPECT_NE(std::find(entries.begin(), top, cp(word)), top) << word << " not in the first 100";
 }
 
-TEST_F(DeliveredDictionaryTest, HalvingGivesThePlainSearchesEntry) {
+TEST_F(DeliveredDictionaryTest, TheIndexGivesThePlainSearchesEntry) {
   const std::vector<std::string>& entries = *entries_;
   modes::DictionarySearch search;
   search.index(entries);
-  // Beginnings spread over the whole dictionary, from each place, and words that match nothing.
-  std::vector<std::string> prefixes = {cp("ъъъ"), cp("здравству"), "qqq", cp("ЯЩ")};
+  // Beginnings spread over the whole dictionary, single letters that begin a tenth of it, and
+  // words that match nothing; from the start, the first match and past it, the middle, the end.
+  std::vector<std::string> prefixes = {cp("ъъъ"), cp("здравству"), "qqq",   cp("ЯЩ"),
+                                       cp("п"),   cp("Е"),         cp("ё"), cp("при")};
   for (std::size_t i = 0; i < entries.size(); i += entries.size() / 24)
     prefixes.push_back(
         base::toUpper(entries[i].substr(0, std::min<std::size_t>(4, entries[i].size()))));
   const long long last = static_cast<long long>(entries.size()) - 1;
   for (const std::string& prefix : prefixes) {
     const long long first = modes::plainDictionarySearch(entries, prefix, 0);
-    for (long long from : {0LL, first, first + 1, last}) {
+    for (long long from : {0LL, first, first + 1, last / 3, last / 2, last}) {
       if (from < 0) continue;
       ASSERT_EQ(search.find(entries, prefix, from),
                 modes::plainDictionarySearch(entries, prefix, from))
