@@ -1,7 +1,7 @@
 // libFuzzer target: Speed Word on a fuzzed dictionary and input. The dictionary file is loaded by
-// the switch, then searches, arrow keys and F5 run on the fuzzed text; every search by halving is
-// checked against the plain forward scan, on the dictionary as loaded and sorted, and the loaded
-// view list against the line-by-line list reader.
+// the switch, then searches, arrow keys and F5 run on the fuzzed text; every search through the
+// sorted index is checked against the plain forward scan, on the dictionary in its file order and
+// sorted, and the loaded view list against the line-by-line list reader.
 //
 // Input: byte 0 drives the keys (two bits per key: Up, Down, another key, F5); the rest is text:
 // the first line is Input's text, everything after it, byte for byte, is dictionary.dat.
@@ -30,11 +30,14 @@ namespace fs = std::filesystem;
 
 template <typename Entries>
 void checkAgainstPlainScan(const Entries& entries, std::string_view prefix) {
-  modes::DictionarySearch search;
-  search.index(entries);
-  for (long long from = 0; from <= static_cast<long long>(entries.size()); ++from)
-    if (search.find(entries, prefix, from) != modes::plainDictionarySearch(entries, prefix, from))
-      abort();
+  // Blocks of the index of a few places, so that a short list has several, and as delivered.
+  for (const std::size_t block : {3, 512}) {
+    modes::DictionarySearch search(block);
+    search.index(entries);
+    for (long long from = 0; from <= static_cast<long long>(entries.size()); ++from)
+      if (search.find(entries, prefix, from) != modes::plainDictionarySearch(entries, prefix, from))
+        abort();
+  }
 }
 
 const fs::path& workFolder() {
@@ -87,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (feature.SpeedWordIndex() >= static_cast<long long>(SpeedWord.count())) abort();
   }
 
-  // The word the search looked for, by halving and plainly, on the file's order and sorted.
+  // The word the search looked for, through the index and plainly, in the file's order and sorted.
   const std::string& typed = Input.text();
   const std::size_t cut = typed.find_last_of(" ,.!?");
   const std::string prefix = cut == std::string::npos ? typed : typed.substr(cut + 1);

@@ -3,8 +3,8 @@
 // compares them (upper-cased by the cp1251 Russian rules), in the Russian alphabet's order, so
 // "Ё" stands between "Е" and "Ж"; any other character keeps its code's place. Entries that share
 // a beginning, in any letter case, stand together in this order, which lets the search find the
-// first match by halving instead of reading every entry. Header only: the dictionary builder
-// sorts by the same rule.
+// matches by halving over its index instead of reading every entry. Header only: the dictionary
+// builder orders the words neither text weighs by the same rule.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -7,8 +7,9 @@
 // lie scattered, so the fast search keeps beside them, from each load, their indexes sorted in the
 // dictionary order (dictionary_order.h): there the entries that begin with the prefix form one
 // run, found by halving, and the answer is the least index of that run at or after the start.
-// The run is read in blocks whose least and greatest index are kept, so a block that lies wholly
-// at or after the start gives its least index at once and one wholly before it is passed over.
+// The run is read a block of places at a time: beside the sorted indexes the search keeps them
+// once more with each block sorted by index, so a block whole inside the run gives its least
+// index at or after the start by halving, and only the two ends of the run are read one by one.
 // The answer is the entry the plain search reaches, in any order of the entries.
 //
 // The entries are any list with size(), data() and operator[] giving each entry as text: the
@@ -57,6 +58,10 @@ long long plainDictionarySearch(const Entries& entries, std::string_view prefix,
 
 class DictionarySearch {
  public:
+  /// `block`: the places read as one block; the tests make it small, so that their short lists
+  /// have several.
+  explicit DictionarySearch(std::size_t block = 512) : block_(std::max<std::size_t>(block, 1)) {}
+
   /// Sorts the entries' indexes in the dictionary order. Call after each load; a search over
   /// entries that changed since (another count or another buffer) falls back to the plain way.
   template <typename Entries>
@@ -68,19 +73,25 @@ class DictionarySearch {
 
   /// The bytes the index takes on the heap beside the entries.
   std::size_t heapBytes() const {
-    return (sorted_.capacity() + least_.capacity() + most_.capacity()) * sizeof(std::uint32_t);
+    return (sorted_.capacity() + byBlock_.capacity()) * sizeof(std::uint32_t);
   }
 
  private:
-  static constexpr std::size_t kBlock = 64;
+  static constexpr std::size_t kHeadLength = 8;
+  struct HeadOfEntry {
+    std::uint64_t head;  // the places of the first kHeadLength characters, 0 past the end
+    std::uint32_t entry;
+  };
 
+  /// Sorts by head, keeping the order of equal heads.
+  static void sortByHead(std::vector<HeadOfEntry>& heads);
   void indexBlocks();
   /// The least index at `from` or later among sorted_[low, high), or -1.
   long long leastAtOrAfter(std::size_t low, std::size_t high, std::uint32_t from) const;
 
-  std::vector<std::uint32_t> sorted_;  // the entries' indexes in the dictionary order
-  std::vector<std::uint32_t> least_;   // per block of kBlock sorted places, the least index
-  std::vector<std::uint32_t> most_;    // and the greatest
+  std::size_t block_;
+  std::vector<std::uint32_t> sorted_;   // the entries' indexes in the dictionary order
+  std::vector<std::uint32_t> byBlock_;  // the same, each block of block_ places sorted by index
   const void* indexedData_ = nullptr;
   std::size_t indexedCount_ = 0;
 };
@@ -89,31 +100,34 @@ template <typename Entries>
 void DictionarySearch::index(const Entries& entries) {
   indexedData_ = static_cast<const void*>(entries.data());
   indexedCount_ = entries.size();
-  // Sorting by the first eight places packed into a number compares most pairs at once; only
-  // entries sharing eight characters are compared whole. An entry never holds a NUL byte (it
-  // ends the text), the only character of place 0, so the padding of a short entry sorts it
-  // before the longer ones that begin with it. Equal entries keep their file order.
-  struct Keyed {
-    std::uint64_t head;
-    std::uint32_t entry;
-  };
-  std::vector<Keyed> keyed(entries.size());
+  // Sorted by the first eight places packed into a number, which orders most entries at once;
+  // only entries that share eight characters are then compared whole. An entry never holds a
+  // NUL byte (it ends the text), the only character of place 0, so the padding of a short entry
+  // sorts it before the longer ones that begin with it. Equal entries keep their file order.
+  std::vector<HeadOfEntry> heads(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string_view entry(entries[i]);
     std::uint64_t head = 0;
-    for (std::size_t k = 0; k < 8; ++k)
+    for (std::size_t k = 0; k < kHeadLength; ++k)
       head = (head << 8) | (k < entry.size() ? dictionaryRank(entry[k]) : 0u);
-    keyed[i] = {head, static_cast<std::uint32_t>(i)};
+    heads[i] = {head, static_cast<std::uint32_t>(i)};
   }
-  std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed& a, const Keyed& b) {
-    if (a.head != b.head) return a.head < b.head;
-    const std::string_view left(entries[a.entry]), right(entries[b.entry]);
-    const int order = compareDictionaryOrder(left.substr(std::min<std::size_t>(8, left.size())),
-                                             right.substr(std::min<std::size_t>(8, right.size())));
-    return order != 0 ? order < 0 : a.entry < b.entry;
-  });
-  sorted_.assign(keyed.size(), 0);
-  for (std::size_t i = 0; i < keyed.size(); ++i) sorted_[i] = keyed[i].entry;
+  sortByHead(heads);
+  const auto tail = [&entries](std::uint32_t entry) {
+    const std::string_view text(entries[entry]);
+    return text.substr(std::min(kHeadLength, text.size()));
+  };
+  for (std::size_t begin = 0, end; begin < heads.size(); begin = end) {
+    for (end = begin + 1; end < heads.size() && heads[end].head == heads[begin].head;) ++end;
+    if (end - begin > 1 && (heads[begin].head & 0xFF) != 0)
+      std::stable_sort(heads.begin() + static_cast<std::ptrdiff_t>(begin),
+                       heads.begin() + static_cast<std::ptrdiff_t>(end),
+                       [&tail](const HeadOfEntry& a, const HeadOfEntry& b) {
+                         return compareDictionaryOrder(tail(a.entry), tail(b.entry)) < 0;
+                       });
+  }
+  sorted_.assign(heads.size(), 0);
+  for (std::size_t i = 0; i < heads.size(); ++i) sorted_[i] = heads[i].entry;
   sorted_.shrink_to_fit();
   indexBlocks();
 }

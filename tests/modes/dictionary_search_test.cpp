@@ -41,14 +41,18 @@ std::vector<std::string> prefixesOf(const std::vector<std::string>& entries) {
   return prefixes;
 }
 
+/// Through indexes whose blocks are one place, a few places, and larger than the list.
 void expectSameAsPlain(const std::vector<std::string>& entries) {
-  modes::DictionarySearch search;
-  search.index(entries);
+  std::vector<modes::DictionarySearch> searches;
+  for (const std::size_t block : {1, 3, 512}) searches.emplace_back(block);
+  for (modes::DictionarySearch& search : searches) search.index(entries);
   for (const std::string& prefix : prefixesOf(entries))
-    for (long long from = 0; from <= static_cast<long long>(entries.size()) + 1; ++from)
-      ASSERT_EQ(search.find(entries, prefix, from),
-                modes::plainDictionarySearch(entries, prefix, from))
-          << "prefix " << testing_support::utf8(prefix) << " from " << from;
+    for (long long from = 0; from <= static_cast<long long>(entries.size()) + 1; ++from) {
+      const long long expected = modes::plainDictionarySearch(entries, prefix, from);
+      for (std::size_t s = 0; s < searches.size(); ++s)
+        ASSERT_EQ(searches[s].find(entries, prefix, from), expected)
+            << "prefix " << testing_support::utf8(prefix) << " from " << from << ", search " << s;
+    }
 }
 
 TEST(DictionarySearchTest, HandMadeDictionariesGiveThePlainSearchesEntry) {
@@ -63,7 +67,7 @@ TEST(DictionarySearchTest, HandMadeDictionariesGiveThePlainSearchesEntry) {
       {"frequent words first, a longer form before its stem",
        {"и", "привет", "при", "приятно", "прив", "пример", "природа", "абв", "а", "прив"}},
       {"the same word in both cases far apart", {"ёж", "ЕЖ", "еж", "Ёжик", "ЁЖ"}},
-      {"more than one block of the index, reversed",
+      {"many repeats of a few words, in falling order",
        [] {
          std::vector<std::string> words;
          for (int i = 200; i > 0; --i) words.push_back(std::to_string(i % 37) + "а");
