@@ -5,7 +5,7 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev \
-  libgl-dev dpkg-dev file
+  libgl-dev dpkg-dev file hunspell-ru hunspell-tools fortunes-ru
 build="$top/build/package"
 # Debian's hardening flags (stack protector, fortified functions, full RELRO and immediate binding).
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"

@@ -1,5 +1,6 @@
-# Speed Word switched on from the "Сервис" menu with the delivered dictionary: «здравству» in the
-# input field and F5 give a whole word of the dictionary, which Enter then says.
+# Speed Word switched on from the "Сервис" menu with the delivered dictionary: «прив» in the
+# input field and F5 give «привет», the likeliest word of that beginning (alphabetically it would
+# be «привадив»), which Enter then says.
 source "$E2E_LIB"
 seed_working_folder
 cp "$BOLTOMIR_BUILT_DATA/AI/dictionary.dat" "$WORK/Data base/AI/"
@@ -13,9 +14,9 @@ sleep 0.3
 press Down Return
 # Switching on reads 1.26 million words; keys typed meanwhile wait in the X server's queue.
 sleep 5
-# «здравству» typed on the keys of the Latin layout and converted with Ctrl+S: Latin letters need
+# «прив» typed on the keys of the Latin layout and converted with Ctrl+S: Latin letters need
 # no remapped key codes, which a busy machine can turn into lost letters.
-type_text "plhfdcnde"
+type_text "ghbd"
 press ctrl+s
 sleep 2
 press F5
@@ -28,14 +29,5 @@ press Cyrillic_yeru
 wait_for_exit 20
 
 user=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//')
-case "$user" in
-  Здравству*.) ;;
-  *) fail "the user line in Log.dat is: $user" ;;
-esac
-word="з${user#З}"
-word="${word%.}"
-[ "$word" != "здравству" ] || fail "F5 completed nothing"
-utf8_lines "Data base/AI/dictionary.dat" >"$WORK/dictionary.txt"
-grep -qxF "$word" "$WORK/dictionary.txt" ||
-  fail "«$word» is not a word of the dictionary"
+[ "$user" = "Привет." ] || fail "the user line in Log.dat is: $user"
 echo "speed word test passed"
