@@ -69,26 +69,6 @@ const char* faultText(engine::KeyLineFault fault) {
   return "";
 }
 
-// A line of cp1251 bytes that is also UTF-8 text holding a character beyond ASCII: a file saved
-// in the wrong character set (cp1251 Russian text almost never forms valid UTF-8).
-bool readsAsUtf8(std::string_view line) {
-  bool multiByte = false;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 0;
-    if (length == 0 || i + length > line.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
-    multiByte = multiByte || length > 1;
-    i += length;
-  }
-  return multiByte;
-}
-
 // The bytes of a file checked line by line for what cp1251 text cannot hold. Lines are counted
 // by the reading rule (CR, LF and CR LF), up to and including a NUL byte.
 void checkBytes(const std::string& file, std::string_view bytes, std::vector<Finding>& findings) {
