@@ -301,23 +301,25 @@ base::Lines baseTextWords(const base::Lines& lines) {
 }
 
 void Lint::keyWordsInsideWords(const base::Lines& dictionary) {
-  // The key words to judge: every word of a key, since the key-word scan finds each anywhere in
-  // the phrase; the first word not when the key starts with a blank (the whole key then matches
-  // only at a word's start).
+  // The key words to judge: every word of a key. A blank before a word keeps the whole key from
+  // matching inside a word, but not the key-word scan, which looks for each word on its own.
   KeyWords keyWords;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const engine::KeyLine line(lines_[i]);
     if (!answering(line)) continue;
-    std::string_view key = line.branchKey();
-    bool first = true;
-    while (!key.empty()) {
+    std::vector<std::string_view> words;
+    std::size_t longest = 0;
+    for (std::string_view key = line.branchKey(); !key.empty();) {
       const std::size_t blank = key.find(' ');
-      const std::string_view word = key.substr(0, blank);
-      const bool guarded = first && word.empty();
-      first = false;
+      words.push_back(key.substr(0, blank));
+      longest = std::max(longest, words.back().size());
       key = blank == std::string_view::npos ? std::string_view() : key.substr(blank + 1);
-      if (word.size() >= 2 && !guarded) keyWords[std::string(word)].push_back(i);
     }
+    // A two-letter word («ТЫ», «НЕ») narrowed by a longer word of the same key seldom misfires:
+    // the longer word must be found after it too.
+    for (const std::string_view word : words)
+      if (word.size() >= 2 && (word.size() > 2 || longest <= 2))
+        keyWords[std::string(word)].push_back(i);
   }
   std::map<std::string, InsideWords> inside;
   InsideSearch search(keyWords);

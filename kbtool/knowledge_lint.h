@@ -12,11 +12,16 @@
 //   - a reply that its own line answers, and two lines each of whose replies the other answers:
 //     two copies talking repeat them for ever (judged by the engine's own main scans, with the
 //     reply as the phrase);
-//   - a key word that fires inside other words: it stands inside (not at the start of) a word of
-//     the dictionary, other than after one of Russian's prefixes («ЕШЬ» in «слушаешь», «ДА» in
-//     «когда»); a key word written after a blank is matched only at a word's start and is safe.
-// Warnings: a key word inside dictionary words only after a prefix («ЛЮБЛЮ» in «полюблю»), which
-// is mostly what the author meant.
+//   - a key word that fires inside other words: it stands inside a word (not at its start) after
+//     a head that is no chain of Russian prefixes, a head of at most 3 letters (of any length for
+//     a key word of at most 3 letters, an ending such as «ЕШЬ»), in a word of the base's own texts
+//     or after 5 or more different heads in the dictionary («ЕШЬ» in «слушаешь», «ЗАЛ» in
+//     «сказал»). A blank before a key word does not help: the key-word scan looks for each word
+//     on its own, anywhere in the phrase. A two-letter word is judged only in a key without a
+//     longer word, which narrows the match.
+// Warnings: a key word inside dictionary words after fewer heads (rare words the author may
+// accept). Heads that are prefixes («ЛЮБЛЮ» in «полюблю») or a compound's long first part
+// («САМОЛЕТ» in «гидросамолет») are taken as the same word and not reported.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
