@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/cp1251.h"
 #include "base/errors.h"
 #include "base/file_bytes.h"
 #include "base/list_file.h"
 #include "base/paths.h"
+#include "base/text_conversion.h"
 #include "engine/key_line.h"
 #include "kbtool/folder_access.h"
 #include "shell/settings.h"
@@ -128,13 +130,23 @@ void checkConfig(const std::string& file, const base::Lines& rows, std::vector<F
 
 std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase) {
   std::vector<Finding> findings;
+  // An export is checked as import would write it.
+  const bool utf8 = isUtf8Export(dataBase);
   for (const auto& known : kFiles) {
     const std::string file = known.name;
     const auto path = findIgnoringCase(dataBase, file);
-    const auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
+    auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
     if (!bytes) {
       findings.push_back({file, 0, path ? "cannot be read" : "is missing"});
       continue;
+    }
+    if (utf8) {
+      auto conversion = base::utf8TextToCp1251(*bytes);
+      if (conversion.refusal) {
+        findings.push_back({file, conversion.refusal->line, conversion.refusal->why});
+        continue;
+      }
+      bytes = std::move(conversion.bytes);
     }
     checkBytes(file, *bytes, findings);
     const base::Lines lines = base::splitLines(*bytes);
