@@ -4,9 +4,9 @@
 //   boltomir-kb why [DIR] PHRASE...    the path each phrase takes through a real turn
 //   boltomir-kb test [DIR] SUITE       a suite of conversations; a line for each failure
 //   boltomir-kb lint [DIR] [OPTIONS]   rules that never answer or answer where they should not
-//   boltomir-kb export DIR OUT         the folder as UTF-8 with LF, for any editor and version control
-//   boltomir-kb import OUT DIR         back to cp1251 with CR LF; refuses what cp1251 cannot hold
-//   boltomir-kb stats [DIR]            the numbers of the program's statistics menu
+//   boltomir-kb export DIR OUT         the folder as UTF-8 with LF, for any editor and version
+//   control boltomir-kb import OUT DIR         back to cp1251 with CR LF; refuses what cp1251
+//   cannot hold boltomir-kb stats [DIR]            the numbers of the program's statistics menu
 //
 // DIR is a "Data base" folder or a folder holding one, resolved the same way by every command;
 // without it, the folder the program itself would work in (the current folder when it holds
@@ -219,8 +219,8 @@ int run(std::string_view command, std::vector<std::string> arguments) {
     return why(dataBaseOf(folder), arguments);
   }
   if (command == "test" && (arguments.size() == 1 || arguments.size() == 2)) {
-    const auto folder = arguments.size() == 2 ? std::optional<fs::path>(arguments.front())
-                                              : std::nullopt;
+    const auto folder =
+        arguments.size() == 2 ? std::optional<fs::path>(arguments.front()) : std::nullopt;
     return test(dataBaseOf(folder), arguments.back());
   }
   if (command == "export" && arguments.size() == 2)

@@ -18,9 +18,9 @@ namespace {
 // Every file a turn reads or writes, spelled as the engine spells it. The dictionary and the
 // pictures stay behind: a turn never reads them, and the dictionary alone is large.
 constexpr std::string_view kTurnFiles[] = {
-    "AI/Words.Dat", "AI/Povtor.Dat", "AI/X.Dat",     "AI/Collection.Dat", "AI/BigString.Dat",
-    "AI/W1.Dat",    "AI/W2.Dat",     "AI/CPUpvt.dat", "AI/Pause.Dat",     "AI/AI.dat",
-    "AI/Begin.dat",
+    "AI/Words.Dat",     "AI/Povtor.Dat", "AI/X.Dat",     "AI/Collection.Dat",
+    "AI/BigString.Dat", "AI/W1.Dat",     "AI/W2.Dat",    "AI/CPUpvt.dat",
+    "AI/Pause.Dat",     "AI/AI.dat",     "AI/Begin.dat",
 };
 
 fs::path makeTemporaryFolder() {

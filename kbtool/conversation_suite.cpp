@@ -78,7 +78,8 @@ Suite parseSuite(std::string_view text) {
     if (phrase.empty())
       suite.errors.push_back(at + "no phrase before \"=>\"");
     else if (!expect)
-      suite.errors.push_back(at + "expected a key, \"text\", learned, fallback or any after \"=>\"");
+      suite.errors.push_back(at +
+                             "expected a key, \"text\", learned, fallback or any after \"=>\"");
     else
       conversation.push_back({.line = number, .phrase = std::string(phrase), .expect = *expect});
   }
@@ -90,8 +91,8 @@ bool meets(const Expectation& expect, const TurnPath& path) {
   if (!path.error.empty()) return false;
   switch (expect.kind) {
     case Expectation::Kind::Keys:
-      return path.line && std::find(expect.keys.begin(), expect.keys.end(), path.line->key) !=
-                              expect.keys.end();
+      return path.line &&
+             std::find(expect.keys.begin(), expect.keys.end(), path.line->key) != expect.keys.end();
     case Expectation::Kind::Text:
       return path.reply == expect.text;
     case Expectation::Kind::Learned:

@@ -1,7 +1,6 @@
 #include "kbtool/knowledge_lint.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <set>
 #include <string_view>
@@ -111,7 +110,8 @@ void Lint::compareKeys(std::size_t earlier, std::string_view earlierKey, std::si
                        std::string_view laterKey) {
   const std::string at = "line " + std::to_string(earlier + 1);
   if (earlierKey == laterKey) {
-    add(later, true, "the key " + inQuotes(laterKey) + " is the same as " + at + "'s: it never answers",
+    add(later, true,
+        "the key " + inQuotes(laterKey) + " is the same as " + at + "'s: it never answers",
         "merge its replies into " + at);
   } else if (engine::FragmentSearch(earlierKey, laterKey)) {
     add(later, true,
@@ -181,9 +181,9 @@ void Lint::replyLoops() {
     const auto back = answeredBy.find({to, from});
     if (back == answeredBy.end()) continue;
     add(to, true,
-        "this line and line " + std::to_string(from + 1) + " answer each other (" + inQuotes(reply) +
-            " is answered here, " + inQuotes(back->second) + " there): two copies talking go " +
-            "round for ever",
+        "this line and line " + std::to_string(from + 1) + " answer each other (" +
+            inQuotes(reply) + " is answered here, " + inQuotes(back->second) +
+            " there): two copies talking go round for ever",
         "reword one of the two replies");
   }
 }
@@ -193,11 +193,12 @@ void Lint::replyLoops() {
 bool isPrefixes(std::string_view head, int depth = 0) {
   static const std::vector<std::string> prefixes = [] {
     std::vector<std::string> list;
-    for (const char* p : {"БЕЗ", "БЕС", "В",  "ВО",  "ВЗ",   "ВС",   "ВОЗ",  "ВОС", "ВЫ",  "ДО",
-                          "ЗА",  "ИЗ",  "ИС", "К",   "НА",   "НАД",  "НАДО", "НЕ",  "НИ",  "НИЗ",
-                          "НИС", "О",   "ОБ", "ОБО", "ОТ",   "ОТО",  "ПЕРЕ", "ПО",  "ПОД", "ПОДО",
-                          "ПРЕ", "ПРЕД", "ПРИ", "ПРО", "РАЗ", "РАС", "С",    "СО",  "СУ",  "У",
-                          "ЧЕРЕЗ"})
+    for (const char* p : {"БЕЗ", "БЕС", "В", "ВО", "ВЗ", "ВС", "ВОЗ", "ВОС", "ВЫ", "ДО", "ЗА", "ИЗ",
+                          "ИС", "К", "НА", "НАД", "НАДО", "НЕ", "НИ", "НИЗ", "НИС", "О", "ОБ",
+                          "ОБО", "ОТ", "ОТО", "ПЕРЕ", "ПО", "ПОД", "ПОДО", "ПРЕ", "ПРЕД", "ПРИ",
+                          "ПРО", "РАЗ", "РАС", "С", "СО", "СУ", "У", "ЧЕРЕЗ",
+                          // before a vowel they take a hard sign: «съешь», «объешь»
+                          "СЪ", "ВЪ", "ВЗЪ", "ИЗЪ", "ОБЪ", "ОТЪ", "ПОДЪ", "НАДЪ", "ПРЕДЪ", "РАЗЪ"})
       list.push_back(base::utf8ToCp1251(p));
     return list;
   }();
@@ -292,7 +293,7 @@ base::Lines baseTextWords(const base::Lines& lines) {
     std::string word;
     for (const char c : text) {
       const bool letter = base::toUpper(c) != base::toLower(c);
-      if (letter) word += c;
+      if (letter) word += base::toLower(c);
       if (!letter && !word.empty()) words.insert(std::exchange(word, {}));
     }
     if (!word.empty()) words.insert(word);

@@ -183,10 +183,11 @@ TurnPath TracedConversation::say(const std::string& phrase) {
                           ? startWords_.begin() + static_cast<std::ptrdiff_t>(index)
                           : std::find(startWords_.begin(), startWords_.end(), trace.lineText);
     hit.inCopyOnly = same == startWords_.end();
-    hit.number = (hit.inCopyOnly ? index : static_cast<std::size_t>(same - startWords_.begin())) + 1;
-    hit.wholeKey = !trace.branch && engine::PreparedPhrase(engine_->state.UserPhrase)
-                                        .find(line.scanKey())
-                                        .has_value();
+    hit.number =
+        (hit.inCopyOnly ? index : static_cast<std::size_t>(same - startWords_.begin())) + 1;
+    hit.wholeKey =
+        !trace.branch &&
+        engine::PreparedPhrase(engine_->state.UserPhrase).find(line.scanKey()).has_value();
     path.line = hit;
     path.drawn = trace.drawn;
     path.alternatives = trace.count;
@@ -214,7 +215,8 @@ TurnPath TracedConversation::say(const std::string& phrase) {
 std::vector<std::string> describePath(const TurnPath& path) {
   std::vector<std::string> lines;
   if (!path.error.empty()) lines.push_back("the turn failed: " + path.error);
-  if (path.repeated) lines.push_back("repeat: the phrase equals the previous one; reply from AI/Povtor.Dat");
+  if (path.repeated)
+    lines.push_back("repeat: the phrase equals the previous one; reply from AI/Povtor.Dat");
   if (!path.insult.empty())
     lines.push_back("insult: fragment «" + path.insult + "»; reply from AI/X.Dat");
   if (!path.topic.empty())
@@ -222,11 +224,10 @@ std::vector<std::string> describePath(const TurnPath& path) {
   if (path.longPhrase) lines.push_back("long phrase: reply from AI/BigString.Dat");
   if (path.line) {
     const auto& hit = *path.line;
-    const std::string where = "AI/Words.Dat:" + std::to_string(hit.number) +
-                              (hit.inCopyOnly ? " (as learning changed it in this conversation)" : "");
-    const std::string how = hit.branch     ? "branch line"
-                            : hit.wholeKey ? "whole key"
-                                           : "key words";
+    const std::string where =
+        "AI/Words.Dat:" + std::to_string(hit.number) +
+        (hit.inCopyOnly ? " (as learning changed it in this conversation)" : "");
+    const std::string how = hit.branch ? "branch line" : hit.wholeKey ? "whole key" : "key words";
     lines.push_back(how + " «" + hit.key + "» at " + where);
     lines.push_back("alternative " + std::to_string(path.drawn) + " of " +
                     std::to_string(path.alternatives) +

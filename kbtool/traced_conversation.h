@@ -26,7 +26,7 @@ struct TurnPath {
   std::string insult;  // the insult fragment that answered
   std::string topic;   // the topic fragment found
   struct KeyLineHit {
-    std::size_t number = 0;  // line number in the user's Words.Dat (or in the copy, see below)
+    std::size_t number = 0;   // line number in the user's Words.Dat (or in the copy, see below)
     bool inCopyOnly = false;  // the line was changed by learning earlier in this conversation
     std::string key;          // the key as written, depth marks included
     bool branch = false;

@@ -105,8 +105,8 @@ TEST(WhyTest, TellsThePathOfTheLastTurn) {
              EXPECT_EQ(path.fallback->file, "AI/W2.Dat");
              EXPECT_EQ(path.fallback->number, 1u);
              EXPECT_TRUE(path.learnedKey);
-             EXPECT_EQ(path.written, (Lines{"AI/Words.Dat + «АБРАКАДАБРА^»",
-                                            "AI/W2.Dat + «Абракадабра.»"}));
+             EXPECT_EQ(path.written,
+                       (Lines{"AI/Words.Dat + «АБРАКАДАБРА^»", "AI/W2.Dat + «Абракадабра.»"}));
            }},
       {.name = "a question falls back on W1.Dat",
        .phrases = {"абракадабра?"},
@@ -182,8 +182,7 @@ TEST(WhyTest, DescribesEachStep) {
   const TinyBase base(kGreetings);
   const auto lines = kbtool::describePath(lastTurn(base, {"пока"}));
   EXPECT_EQ(lines, (Lines{"whole key «ПОКА» at AI/Words.Dat:4", "alternative 1 of 1",
-                          "the line ends with \"@\": the exit sequence starts",
-                          "writes nothing"}));
+                          "the line ends with \"@\": the exit sequence starts", "writes nothing"}));
 }
 
 TEST(SuiteTest, ReadsConversationsAndExpectations) {
@@ -213,10 +212,10 @@ TEST(SuiteTest, ReadsConversationsAndExpectations) {
 
 TEST(SuiteTest, NamesTheLinesItCannotRead) {
   const auto suite = kbtool::parseSuite("привет ПРИВЕТ\n => ПРИВЕТ\nпривет => ПРИВЕТ |  | ПОКА\n");
-  EXPECT_EQ(suite.errors,
-            (Lines{"1: no \"=>\" between the phrase and what is expected",
-                   "2: no phrase before \"=>\"",
-                   "3: expected a key, \"text\", learned, fallback or any after \"=>\""}));
+  EXPECT_EQ(
+      suite.errors,
+      (Lines{"1: no \"=>\" between the phrase and what is expected", "2: no phrase before \"=>\"",
+             "3: expected a key, \"text\", learned, fallback or any after \"=>\""}));
 }
 
 TEST(SuiteTest, ReportsEachFailureWithItsLineAndPath) {
