@@ -103,10 +103,11 @@ struct TraceRecord final : engine::TurnTrace {
 constexpr std::string_view kWrittenFiles[] = {"AI/Words.Dat", "AI/W1.Dat", "AI/W2.Dat",
                                               "AI/Collection.Dat"};
 
-base::Lines linesOf(std::string_view file) {
-  const auto bytes = base::readFileBytes(fs::path("Data base") / file);
-  return bytes ? base::splitLines(*bytes) : base::Lines();
+std::string bytesOf(std::string_view file) {
+  return base::readFileBytes(fs::path("Data base") / file).value_or(std::string());
 }
+
+base::Lines linesOf(std::string_view file) { return base::splitLines(bytesOf(file)); }
 
 // The lines of `after` missing from `before`, and those of `before` missing from `after`, each
 // counted as often as it stands.
@@ -154,8 +155,8 @@ void TracedConversation::restart() {
 }
 
 TurnPath TracedConversation::say(const std::string& phrase) {
-  std::map<std::string_view, base::Lines> before;
-  for (const auto file : kWrittenFiles) before[file] = linesOf(file);
+  std::map<std::string_view, std::string> before;
+  for (const auto file : kWrittenFiles) before[file] = bytesOf(file);
 
   TraceRecord trace;
   engine_->dialogue.setTrace(&trace);
@@ -202,7 +203,10 @@ TurnPath TracedConversation::say(const std::string& phrase) {
         .file = file, .number = static_cast<std::size_t>(found - source.begin()) + 1};
   }
   for (const auto file : kWrittenFiles) {
-    const auto [added, removed] = lineChanges(before[file], linesOf(file));
+    const std::string after = bytesOf(file);
+    if (after == before[file]) continue;
+    const auto [added, removed] =
+        lineChanges(base::splitLines(before[file]), base::splitLines(after));
     for (const auto& line : removed)
       path.written.push_back(std::string(file) + " - «" + utf8(line) + "»");
     for (const auto& line : added)
