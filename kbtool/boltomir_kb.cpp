@@ -23,6 +23,7 @@
 #include "base/cp1251.h"
 #include "base/errors.h"
 #include "base/file_bytes.h"
+#include "base/text_case.h"
 #include "base/working_folder.h"
 #include "kbtool/conversation_copy.h"
 #include "kbtool/conversation_suite.h"
@@ -174,8 +175,26 @@ int exportTo(const fs::path& dataBase, const fs::path& out) {
   return transfer(kbtool::exportFolder(dataBase, out), "exported", out);
 }
 
+// A folder import may write into: one named "Data base", or one already laid out as one. Any
+// other folder would take the files where the program never looks for them.
+bool isDataBaseFolder(const fs::path& folder) {
+  return base::equalsIgnoringCase(folder.filename().string(), "Data base") ||
+         kbtool::findIgnoringCase(folder, "AI/Words.Dat").has_value();
+}
+
 int importFrom(const fs::path& in, const fs::path& dataBase) {
   if (!isFolder(in)) return 1;
+  if (const auto why = kbtool::whyNotAnExport(in)) {
+    std::fprintf(stderr, "boltomir-kb: %s\n", why->c_str());
+    return 1;
+  }
+  if (!isDataBaseFolder(dataBase)) {
+    std::fprintf(stderr,
+                 "boltomir-kb: %s holds no \"Data base\" folder; to make one, name it: "
+                 "boltomir-kb import %s \"%s\"\n",
+                 dataBase.c_str(), in.c_str(), (dataBase / "Data base").c_str());
+    return 1;
+  }
   return transfer(kbtool::importFolder(in, dataBase), "imported", dataBase);
 }
 

@@ -24,23 +24,6 @@ std::vector<std::string> filesBesides(const fs::path& to, const std::vector<std:
   return besides;
 }
 
-// Why `from` is not a folder that export made, or nothing.
-std::optional<std::string> notAnExport(const fs::path& from) {
-  if (!findIgnoringCase(from, "AI/Words.Dat"))
-    return from.string() + " is not an export of a knowledge base (it has no AI/Words.Dat)";
-  for (const auto& file : filesBelow(from)) {
-    if (!isTextFile(file)) continue;
-    const auto bytes = base::readFileBytes(from / file);
-    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
-                         return static_cast<unsigned char>(c) < 0x80;
-                       });
-    if (bytes && !ascii && !readsAsUtf8(*bytes))
-      return from.string() + " is not an export: " + file +
-             " is not UTF-8 (a \"Data base\" folder in cp1251?)";
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 TransferReport exportFolder(const fs::path& from, const fs::path& to) {
@@ -77,9 +60,25 @@ TransferReport exportFolder(const fs::path& from, const fs::path& to) {
   return report;
 }
 
+std::optional<std::string> whyNotAnExport(const fs::path& from) {
+  if (!findIgnoringCase(from, "AI/Words.Dat"))
+    return from.string() + " is not an export of a knowledge base (it has no AI/Words.Dat)";
+  for (const auto& file : filesBelow(from)) {
+    if (!isTextFile(file)) continue;
+    const auto bytes = base::readFileBytes(from / file);
+    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
+                         return static_cast<unsigned char>(c) < 0x80;
+                       });
+    if (bytes && !ascii && !readsAsUtf8(*bytes))
+      return from.string() + " is not an export: " + file +
+             " is not UTF-8 (a \"Data base\" folder in cp1251?)";
+  }
+  return std::nullopt;
+}
+
 TransferReport importFolder(const fs::path& from, const fs::path& to) {
   TransferReport report;
-  if (const auto why = notAnExport(from)) {
+  if (const auto why = whyNotAnExport(from)) {
     report.problems.push_back(*why);
     return report;
   }

@@ -4,6 +4,7 @@
 // Export then import gives back the same bytes for every text file whose lines all end in CR LF
 // and which holds no NUL byte, as the program itself writes them.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct TransferReport {
 /// files the export would not write (a stale file would come back at the next import) is
 /// refused, naming them, with nothing written; hidden files (".git") do not count.
 TransferReport exportFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Why `from` is not a folder that export made (no "AI/Words.Dat", or text in cp1251), or
+/// nothing.
+std::optional<std::string> whyNotAnExport(const std::filesystem::path& from);
 
 /// Converts every file below `from` first, and writes nothing when any text file holds a
 /// character cp1251 cannot hold (each such file named with its first such line) or a file cannot

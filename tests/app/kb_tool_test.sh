@@ -25,7 +25,7 @@ tail -n 1 "$WORK/out" | grep -q '1 problem found' || fail "wrong summary: $(cat 
 grep -qx 'БЕЗ ОТВЕТА^Ответ' "$WORK/utf8/AI/Words.Dat" || fail "export is not UTF-8 with LF"
 printf 'Цена: 5 €\nСнеговик ☃\n' >"$WORK/utf8/AI/W1.Dat"
 status=0
-"$BOLTOMIR_KB" import "$WORK/utf8" "$WORK/back" 2>"$WORK/err" || status=$?
+"$BOLTOMIR_KB" import "$WORK/utf8" "$WORK/back/Data base" 2>"$WORK/err" || status=$?
 [ "$status" -eq 1 ] || fail "an impossible character was imported"
 grep -q 'AI/W1.Dat:2: character U+2603' "$WORK/err" || fail "the refusal names no line: $(cat "$WORK/err")"
 [ ! -e "$WORK/back" ] || fail "a refused import wrote files"
@@ -67,6 +67,14 @@ status=0
 [ "$status" -eq 1 ] && grep -q 'is not an export' "$WORK/err" ||
   fail "import of a folder that is no export: status $status, $(cat "$WORK/err")"
 [ ! -e "$WORK/elsewhere" ] || fail "a refused import wrote files"
+# A folder without "Data base" is not taken for one: the files would lie where the program never
+# looks. Named as "Data base", it is made.
+status=0
+"$BOLTOMIR_KB" import "$WORK/edit" "$WORK/fresh" 2>"$WORK/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'holds no "Data base" folder' "$WORK/err" && [ ! -e "$WORK/fresh" ] ||
+  fail "import into a folder without \"Data base\": status $status, $(cat "$WORK/err")"
+"$BOLTOMIR_KB" import "$WORK/edit" "$WORK/fresh/Data base" >/dev/null || fail "import into a new \"Data base\""
+utf8 "$WORK/fresh/Data base/AI/Words.Dat" | grep -qx 'КОТ^Мяу, сказал кот.;' || fail "the new Data base lacks the edit"
 
 # why: the path of each phrase, on a copy (the user's Words.Dat never changes).
 before="$(md5sum <"$home/Data base/AI/Words.Dat")"
