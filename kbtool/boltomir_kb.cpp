@@ -136,6 +136,11 @@ int lint(const std::vector<std::string>& arguments) {
   }
   const fs::path dataBase = dataBaseOf(folder);
   if (!isFolder(dataBase)) return 1;
+  std::error_code error;
+  if (options.dictionary && !fs::is_regular_file(*options.dictionary, error)) {
+    std::fprintf(stderr, "boltomir-kb: %s is not a file\n", options.dictionary->c_str());
+    return 2;
+  }
   auto findings = kbtool::lintKnowledgeBase(dataBase, options);
   std::size_t faults = 0;
   for (auto& finding : findings) {

@@ -359,11 +359,12 @@ std::vector<LintFinding> lintKnowledgeBase(const fs::path& dataBase, const LintO
   lint.replyLoops();
   std::optional<fs::path> dictionary = options.dictionary;
   if (!dictionary) dictionary = findIgnoringCase(dataBase, "AI/dictionary.dat");
-  if (dictionary) {
-    const auto bytes = base::readFileBytes(*dictionary);
-    const bool utf8Dictionary = bytes && readsAsUtf8(*bytes);
-    lint.keyWordsInsideWords(readLines(*dictionary, utf8Dictionary));
-  }
+  const auto words = dictionary ? base::readFileBytes(*dictionary) : std::nullopt;
+  // Without a dictionary the base's own words still show the worst misfires.
+  lint.keyWordsInsideWords(
+      !words
+          ? base::Lines()
+          : base::splitLines(readsAsUtf8(*words) ? base::utf8TextToCp1251(*words).bytes : *words));
   std::stable_sort(findings.begin(), findings.end(),
                    [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
   return findings;

@@ -40,7 +40,8 @@ struct LintFinding {
 
 struct LintOptions {
   /// The word list that key words are judged against (one word a line, cp1251 or UTF-8); without
-  /// it, the folder's own "AI/dictionary.dat"; without that, that rule is left out.
+  /// it, the folder's own "AI/dictionary.dat"; without that, only the words of the base's own
+  /// texts.
   std::optional<std::filesystem::path> dictionary;
 };
 
