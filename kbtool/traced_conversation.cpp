@@ -7,6 +7,7 @@
 
 #include "base/cp1251.h"
 #include "base/file_bytes.h"
+#include "base/text_case.h"
 #include "engine/dialogue_engine.h"
 #include "engine/fragment_search.h"
 #include "engine/key_line.h"
@@ -131,6 +132,43 @@ std::string relativeName(std::string_view programPath) {
   return name;
 }
 
+bool isWordCharacter(char c) {
+  return base::toUpper(c) != base::toLower(c) || (c >= '0' && c <= '9');
+}
+
+// "«ЕШЬ» in «слушаешь»": the fragment found in the phrase ending at `end` (counted from 1, as the
+// search gives it), and the whole words of the phrase it stands in.
+std::string foundInPhrase(std::string_view fragment, std::string_view phrase, std::size_t end) {
+  std::size_t from = end - fragment.size();
+  while (from > 0 && isWordCharacter(phrase[from - 1])) --from;
+  while (end < phrase.size() && isWordCharacter(phrase[end])) ++end;
+  return "«" + utf8(fragment) + "» in «" + utf8(phrase.substr(from, end - from)) + "»";
+}
+
+// Where the answering line's key stood in the phrase: the whole key, or each key word after the
+// previous one, as the scans look for them.
+std::vector<std::string> whereFound(std::string_view key, bool whole, const std::string& phrase) {
+  const engine::PreparedPhrase prepared(phrase);
+  if (whole) {
+    const auto end = prepared.find(key);
+    return end ? std::vector<std::string>{foundInPhrase(key, phrase, *end)}
+               : std::vector<std::string>{};
+  }
+  std::vector<std::string> found;
+  std::size_t from = 0;
+  for (std::size_t start = 0; start < key.size();) {
+    const std::size_t blank = std::min(key.find(' ', start), key.size());
+    const std::string_view word = key.substr(start, blank - start);
+    start = blank + 1;
+    if (word.empty()) continue;
+    const auto end = prepared.find(word, from);
+    if (!end) break;
+    found.push_back(foundInPhrase(word, phrase, *end));
+    from = *end;
+  }
+  return found;
+}
+
 }  // namespace
 
 struct TracedConversation::Engine {
@@ -178,7 +216,9 @@ TurnPath TracedConversation::say(const std::string& phrase) {
   path.repeatAvoided = trace.avoided;
   if (trace.lineIndex) {
     const engine::KeyLine line(trace.lineText);
-    TurnPath::KeyLineHit hit{.key = utf8(line.scanKey()), .branch = trace.branch};
+    TurnPath::KeyLineHit hit;
+    hit.key = utf8(line.scanKey());
+    hit.branch = trace.branch;
     const std::size_t index = *trace.lineIndex;
     const auto same = index < startWords_.size() && startWords_[index] == trace.lineText
                           ? startWords_.begin() + static_cast<std::ptrdiff_t>(index)
@@ -186,9 +226,10 @@ TurnPath TracedConversation::say(const std::string& phrase) {
     hit.inCopyOnly = same == startWords_.end();
     hit.number =
         (hit.inCopyOnly ? index : static_cast<std::size_t>(same - startWords_.begin())) + 1;
-    hit.wholeKey =
-        !trace.branch &&
-        engine::PreparedPhrase(engine_->state.UserPhrase).find(line.scanKey()).has_value();
+    const std::string& said = engine_->state.UserPhrase;
+    hit.wholeKey = !trace.branch && engine::PreparedPhrase(said).find(line.scanKey()).has_value();
+    hit.foundIn = trace.branch ? whereFound(line.branchKey(), true, said)
+                               : whereFound(line.scanKey(), hit.wholeKey, said);
     path.line = hit;
     path.drawn = trace.drawn;
     path.alternatives = trace.count;
@@ -233,6 +274,9 @@ std::vector<std::string> describePath(const TurnPath& path) {
         (hit.inCopyOnly ? " (as learning changed it in this conversation)" : "");
     const std::string how = hit.branch ? "branch line" : hit.wholeKey ? "whole key" : "key words";
     lines.push_back(how + " «" + hit.key + "» at " + where);
+    std::string found;
+    for (const auto& place : hit.foundIn) found += (found.empty() ? "" : ", ") + place;
+    if (!found.empty()) lines.push_back("found: " + found);
     lines.push_back("alternative " + std::to_string(path.drawn) + " of " +
                     std::to_string(path.alternatives) +
                     (path.followUp.empty() ? "" : "; follow-up «" + path.followUp + "»"));

@@ -31,6 +31,8 @@ struct TurnPath {
     std::string key;          // the key as written, depth marks included
     bool branch = false;
     bool wholeKey = false;  // a main line found by its whole key (else by its key words)
+    /// Where the key, or each key word, stood in the phrase: "«ЕШЬ» in «слушаешь»".
+    std::vector<std::string> foundIn;
   };
   std::optional<KeyLineHit> line;
   std::size_t drawn = 0, alternatives = 0;

@@ -81,6 +81,14 @@ TEST(WhyTest, TellsThePathOfTheLastTurn) {
              ASSERT_TRUE(path.line);
              EXPECT_EQ(path.line->number, 3u);
              EXPECT_FALSE(path.line->wholeKey);
+             EXPECT_EQ(path.line->foundIn, (Lines{"«КАК» in «Как»", "«ДЕЛА» in «дела»"}));
+           }},
+      {.name = "a key word inside a word of the phrase",
+       .phrases = {"как ты проделал это"},
+       .check =
+           [](const TurnPath& path) {
+             ASSERT_TRUE(path.line);
+             EXPECT_EQ(path.line->foundIn, (Lines{"«КАК» in «Как»", "«ДЕЛА» in «проделал»"}));
            }},
       {.name = "the branch line after its main line",
        .phrases = {"привет", "хорошо"},
@@ -181,7 +189,8 @@ TEST(WhyTest, ReadsAUtf8Export) {
 TEST(WhyTest, DescribesEachStep) {
   const TinyBase base(kGreetings);
   const auto lines = kbtool::describePath(lastTurn(base, {"пока"}));
-  EXPECT_EQ(lines, (Lines{"whole key «ПОКА» at AI/Words.Dat:4", "alternative 1 of 1",
+  EXPECT_EQ(lines, (Lines{"whole key «ПОКА» at AI/Words.Dat:4", "found: «ПОКА» in «Пока»",
+                          "alternative 1 of 1",
                           "the line ends with \"@\": the exit sequence starts", "writes nothing"}));
 }
 
