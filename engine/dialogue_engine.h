@@ -13,6 +13,7 @@
 #include "engine/remarks.h"
 #include "engine/repeat_handling.h"
 #include "engine/reply_selection.h"
+#include "engine/turn_trace.h"
 
 namespace engine {
 
@@ -36,6 +37,11 @@ class DialogueEngine {
   void T13Timer() { remarks_.T13Timer(); }
   /// The Words.Dat lines kept between turns (on by default; see words_file.h).
   WordsCache& wordsCache() { return selection_.wordsCache(); }
+  /// Tells what each turn does to `trace` (see turn_trace.h); nothing: no observer, the default.
+  void setTrace(TurnTrace* trace) {
+    turn_.setTrace(trace);
+    selection_.setTrace(trace);
+  }
 
  private:
   KnowledgeFiles files_;

@@ -27,7 +27,9 @@ void DialogueTurn::SpeakClick() {
 
   reply(turn);
 
+  const std::size_t replyLength = state_.CpuPhrase.size();
   state_.CpuPhrase = repeats_.avoidRepeat(std::move(state_.CpuPhrase));
+  if (trace_ && state_.CpuPhrase.size() != replyLength) trace_->repeatAvoided();
   host_.playCue(CuePlayer::MP2, std::string(cues::kCpu));
   host_.showCpuLine(state_.CpuPhrase);
   armFollowUp();
@@ -43,11 +45,19 @@ void DialogueTurn::SpeakClick() {
 
 void DialogueTurn::reply(TurnValues& turn) {
   turn.RemarkEligible = true;
-  if (repeats_.answerRepeatedPhrase()) return;
+  if (repeats_.answerRepeatedPhrase()) {
+    if (trace_) trace_->repeatedPhrase();
+    return;
+  }
   turn.RemarkEligible = false;
   const PreparedPhrase phrase(state_.UserPhrase);
-  if (insults_.answerInsult(phrase)) return;
-  turn.TopicHit = holdsFragment(Filter_nr(), phrase);
+  if (insults_.answerInsult(phrase)) {
+    if (trace_) trace_->insult(firstFragment(Cenzura(), phrase).value_or(""));
+    return;
+  }
+  const auto topic = firstFragment(Filter_nr(), phrase);
+  turn.TopicHit = topic.has_value();
+  if (trace_ && topic) trace_->topicMark(*topic);
   turn.RemarkEligible = true;
   selection_.select(turn, phrase);
 }

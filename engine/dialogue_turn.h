@@ -24,6 +24,7 @@
 #include "engine/phrase_filters.h"
 #include "engine/repeat_handling.h"
 #include "engine/reply_selection.h"
+#include "engine/turn_trace.h"
 #include "engine/turn_values.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ class DialogueTurn {
         selection_(selection) {}
 
   void SpeakClick();
+  /// Tells what each turn does to `trace` (nothing: no observer).
+  void setTrace(TurnTrace* trace) { trace_ = trace; }
 
  private:
   /// Steps 7 to 10: CpuPhrase and RemarkEligible.
@@ -53,6 +56,7 @@ class DialogueTurn {
   RepeatHandling& repeats_;
   InsultFilter& insults_;
   ReplySelection& selection_;
+  TurnTrace* trace_ = nullptr;
 };
 
 }  // namespace engine

@@ -61,9 +61,17 @@ const std::vector<std::string>& Filter_nr() {
   return fragments;
 }
 
+std::optional<std::string_view> firstFragment(const std::vector<std::string>& fragments,
+                                              const PreparedPhrase& phrase) {
+  const auto found =
+      std::find_if(fragments.begin(), fragments.end(),
+                   [&phrase](const std::string& fragment) { return phrase.find(fragment); });
+  if (found == fragments.end()) return std::nullopt;
+  return *found;
+}
+
 bool holdsFragment(const std::vector<std::string>& fragments, const PreparedPhrase& phrase) {
-  return std::any_of(fragments.begin(), fragments.end(),
-                     [&phrase](const std::string& fragment) { return phrase.find(fragment); });
+  return firstFragment(fragments, phrase).has_value();
 }
 
 bool InsultFilter::answerInsult(const PreparedPhrase& phrase) {

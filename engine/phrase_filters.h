@@ -4,7 +4,9 @@
 // whose hit keeps a phrase about the speaker's own person out of the general replies that
 // learning writes. Fragments are upper-case cp1251 and matched with FragmentSearch, blanks and
 // signs included.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/conversation_state.h"
@@ -18,6 +20,9 @@ const std::vector<std::string>& Cenzura();
 /// The 100 topic fragments, in their order.
 const std::vector<std::string>& Filter_nr();
 
+/// The first of the fragments, in their order, that FragmentSearch finds in the phrase.
+std::optional<std::string_view> firstFragment(const std::vector<std::string>& fragments,
+                                              const PreparedPhrase& phrase);
 /// True when FragmentSearch finds one of the fragments in the phrase (the first one found ends
 /// the search).
 bool holdsFragment(const std::vector<std::string>& fragments, const PreparedPhrase& phrase);

@@ -112,7 +112,10 @@ bool keyWordsFound(std::string_view key, const PreparedPhrase& phrase) {
 }
 
 void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
-  if (repeats_.answerLongPhrase(random_.uniform(1, 6))) return;
+  if (repeats_.answerLongPhrase(random_.uniform(1, 6))) {
+    if (trace_) trace_->longPhrase();
+    return;
+  }
 
   // The branch scan moves BranchLine on to the first line it examines before Words.Dat is read,
   // so a turn whose read fails leaves the branch where a finished scan would have started.
@@ -127,6 +130,7 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
   state_.CpuPhrase = fallback.reply;
+  if (trace_) trace_->fallback(fallback.source, fallback.reply);
   learning_.learn(turn, fallback, words);
   words.commit();
 }
@@ -149,6 +153,7 @@ bool ReplySelection::answerFromBranch(TurnValues& turn, const PreparedPhrase& ph
       branchScan(lines, after, static_cast<std::size_t>(state_.BranchDepth), phrase);
   state_.BranchLine = static_cast<int>(std::min<std::size_t>(scan.stop, INT32_MAX));
   if (!scan.line) return false;
+  if (trace_) trace_->keyLine(*scan.line, lines[*scan.line], true);
   takeAlternative(KeyLine(lines[*scan.line]));
   state_.BranchDepth += 1;
   return true;
@@ -158,6 +163,7 @@ bool ReplySelection::answerFromMainLine(TurnValues& turn, WordsFile& words,
                                         std::optional<std::size_t> index) {
   if (!index) return false;
   const KeyLine line(words.line(*index));
+  if (trace_) trace_->keyLine(*index, line.text(), false);
   takeAlternative(line);
   state_.BranchDepth += 1;
   state_.BranchLine = static_cast<int>(*index);
@@ -168,7 +174,9 @@ bool ReplySelection::answerFromMainLine(TurnValues& turn, WordsFile& words,
 
 void ReplySelection::takeAlternative(const KeyLine& line) {
   const int count = static_cast<int>(line.alternativeCount());
-  const Alternative chosen = line.alternative(static_cast<std::size_t>(random_.uniform(1, count)));
+  const int drawn = random_.uniform(1, count);
+  if (trace_) trace_->alternative(static_cast<std::size_t>(drawn), line.alternativeCount());
+  const Alternative chosen = line.alternative(static_cast<std::size_t>(drawn));
   state_.CpuPhrase = chosen.reply;
   if (chosen.hasFollowUp) state_.FollowUpPhrase = chosen.followUp;
 }

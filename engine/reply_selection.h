@@ -26,6 +26,7 @@
 #include "engine/key_line.h"
 #include "engine/learning.h"
 #include "engine/repeat_handling.h"
+#include "engine/turn_trace.h"
 #include "engine/turn_values.h"
 #include "engine/words_file.h"
 
@@ -42,6 +43,8 @@ class ReplySelection {
 
   /// The Words.Dat lines kept between turns.
   WordsCache& wordsCache() { return cache_; }
+  /// Tells which rule answered to `trace` (nothing: no observer).
+  void setTrace(TurnTrace* trace) { trace_ = trace; }
 
  private:
   /// With a branch pending, moves BranchLine on by one (the branch scan's first step) and gives
@@ -59,6 +62,7 @@ class ReplySelection {
   RepeatHandling& repeats_;
   Learning& learning_;
   WordsCache cache_;
+  TurnTrace* trace_ = nullptr;
 };
 
 /// The scans over the lines of Words.Dat as read, each giving the index of the answering line.

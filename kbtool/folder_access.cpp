@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/cp1251.h"
+#include "base/file_bytes.h"
 #include "base/text_case.h"
 #include "base/working_folder.h"
 
@@ -63,6 +64,39 @@ std::vector<std::string> filesBelow(const fs::path& folder) {
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+bool readsAsUtf8(std::string_view line) {
+  bool multiByte = false;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                               : (lead & 0xF8) == 0xF0 ? 4
+                                                       : 0;
+    if (length == 0 || i + length > line.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
+    multiByte = multiByte || length > 1;
+    i += length;
+  }
+  return multiByte;
+}
+
+bool isUtf8Export(const fs::path& folder) {
+  bool beyondAscii = false;
+  for (const auto& file : filesBelow(folder)) {
+    if (!isTextFile(file)) continue;
+    const auto bytes = base::readFileBytes(folder / file);
+    if (!bytes) continue;
+    const bool ascii = std::all_of(bytes->begin(), bytes->end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) continue;
+    if (!readsAsUtf8(*bytes)) return false;
+    beyondAscii = true;
+  }
+  return beyondAscii;
 }
 
 bool isTextFile(std::string_view relative) {

@@ -23,6 +23,14 @@ std::filesystem::path locateDataBase(const std::filesystem::path& folder);
 /// program's ".NAME.lock" files) and what lies below hidden folders left out.
 std::vector<std::string> filesBelow(const std::filesystem::path& folder);
 
+/// Text that is valid UTF-8 and holds a character beyond ASCII: cp1251 Russian text almost
+/// never forms valid UTF-8, so such a text was saved in UTF-8.
+bool readsAsUtf8(std::string_view text);
+
+/// A folder whose text files are all valid UTF-8, some with a character beyond ASCII: an export
+/// (boltomir-kb export), not the program's cp1251 folder.
+bool isUtf8Export(const std::filesystem::path& folder);
+
 /// A file that the program reads as text (by its extension: .dat, .ini, .txt, any letter case).
 bool isTextFile(std::string_view relative);
 

@@ -1,5 +1,8 @@
 #include "kbtool/folder_transfer.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 #include "base/file_bytes.h"
@@ -10,9 +13,31 @@ namespace kbtool {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The files of `to` missing from `written`; both lists sorted.
+std::vector<std::string> filesBesides(const fs::path& to, const std::vector<std::string>& written) {
+  std::vector<std::string> besides;
+  const auto present = filesBelow(to);
+  std::set_difference(present.begin(), present.end(), written.begin(), written.end(),
+                      std::back_inserter(besides));
+  return besides;
+}
+
+}  // namespace
+
 TransferReport exportFolder(const fs::path& from, const fs::path& to) {
   TransferReport report;
-  for (const auto& file : filesBelow(from)) {
+  const auto files = filesBelow(from);
+  const auto stale = filesBesides(to, files);
+  if (!stale.empty()) {
+    for (const auto& file : stale)
+      report.problems.push_back((to / file).string() +
+                                ": not part of the knowledge base; export into an empty folder, "
+                                "or remove it first (it would come back at the next import)");
+    return report;
+  }
+  for (const auto& file : files) {
     const auto bytes = base::readFileBytes(from / file);
     if (!bytes) {
       report.problems.push_back(file + ": cannot be read");
@@ -35,10 +60,31 @@ TransferReport exportFolder(const fs::path& from, const fs::path& to) {
   return report;
 }
 
+std::optional<std::string> whyNotAnExport(const fs::path& from) {
+  if (!findIgnoringCase(from, "AI/Words.Dat"))
+    return from.string() + " is not an export of a knowledge base (it has no AI/Words.Dat)";
+  for (const auto& file : filesBelow(from)) {
+    if (!isTextFile(file)) continue;
+    const auto bytes = base::readFileBytes(from / file);
+    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
+                         return static_cast<unsigned char>(c) < 0x80;
+                       });
+    if (bytes && !ascii && !readsAsUtf8(*bytes))
+      return from.string() + " is not an export: " + file +
+             " is not UTF-8 (a \"Data base\" folder in cp1251?)";
+  }
+  return std::nullopt;
+}
+
 TransferReport importFolder(const fs::path& from, const fs::path& to) {
   TransferReport report;
+  if (const auto why = whyNotAnExport(from)) {
+    report.problems.push_back(*why);
+    return report;
+  }
   std::vector<std::pair<std::string, std::string>> converted;
-  for (const auto& file : filesBelow(from)) {
+  const auto files = filesBelow(from);
+  for (const auto& file : files) {
     const auto bytes = base::readFileBytes(from / file);
     if (!bytes) {
       report.problems.push_back(file + ": cannot be read");
@@ -56,6 +102,7 @@ TransferReport importFolder(const fs::path& from, const fs::path& to) {
       converted.emplace_back(file, std::move(conversion.bytes));
   }
   if (!report.problems.empty()) return report;
+  report.kept = filesBesides(to, files);
   for (const auto& [file, bytes] : converted) {
     if (!base::writeFileBytes(to / file, bytes))
       report.problems.push_back((to / file).string() + ": cannot be written");

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/cp1251.h"
 #include "base/errors.h"
 #include "base/file_bytes.h"
 #include "base/list_file.h"
 #include "base/paths.h"
+#include "base/text_conversion.h"
 #include "engine/key_line.h"
 #include "kbtool/folder_access.h"
 #include "shell/settings.h"
@@ -67,26 +69,6 @@ const char* faultText(engine::KeyLineFault fault) {
       break;
   }
   return "";
-}
-
-// A line of cp1251 bytes that is also UTF-8 text holding a character beyond ASCII: a file saved
-// in the wrong character set (cp1251 Russian text almost never forms valid UTF-8).
-bool readsAsUtf8(std::string_view line) {
-  bool multiByte = false;
-  for (std::size_t i = 0; i < line.size();) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                               : (lead & 0xF8) == 0xF0 ? 4
-                                                       : 0;
-    if (length == 0 || i + length > line.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return false;
-    multiByte = multiByte || length > 1;
-    i += length;
-  }
-  return multiByte;
 }
 
 // The bytes of a file checked line by line for what cp1251 text cannot hold. Lines are counted
@@ -148,13 +130,23 @@ void checkConfig(const std::string& file, const base::Lines& rows, std::vector<F
 
 std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase) {
   std::vector<Finding> findings;
+  // An export is checked as import would write it.
+  const bool utf8 = isUtf8Export(dataBase);
   for (const auto& known : kFiles) {
     const std::string file = known.name;
     const auto path = findIgnoringCase(dataBase, file);
-    const auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
+    auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
     if (!bytes) {
       findings.push_back({file, 0, path ? "cannot be read" : "is missing"});
       continue;
+    }
+    if (utf8) {
+      auto conversion = base::utf8TextToCp1251(*bytes);
+      if (conversion.refusal) {
+        findings.push_back({file, conversion.refusal->line, conversion.refusal->why});
+        continue;
+      }
+      bytes = std::move(conversion.bytes);
     }
     checkBytes(file, *bytes, findings);
     const base::Lines lines = base::splitLines(*bytes);

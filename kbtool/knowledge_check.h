@@ -23,7 +23,8 @@ struct Finding {
 };
 
 /// The findings for the "Data base" folder `dataBase`, file by file in a fixed order, each
-/// file's findings by line.
+/// file's findings by line. A UTF-8 export is checked as import would write it (a character
+/// cp1251 cannot hold is a finding).
 std::vector<Finding> checkKnowledgeBase(const std::filesystem::path& dataBase);
 
 /// "AI/Words.Dat:12: empty key", or "AI/Pause.Dat: ..." for a whole-file finding.

@@ -176,6 +176,7 @@ TEST(DeliveredKnowledgeBaseTest, ExportThenImportGivesBackTheSameBytes) {
 
 TEST_F(KnowledgeBaseTest, ImportRefusesWhatCp1251CannotHoldAndWritesNothing) {
   const fs::path edited = folder_.path() / "edited";
+  ASSERT_TRUE(base::writeFileBytes(edited / "AI" / "Words.Dat", "ДА^Да!;\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "AI" / "W1.Dat", "Да.\nЦена 5 €.\nСнег ☃.\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "AI" / "W2.Dat", "Нет.\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "Sound" / "a.wav", "RIFF\x98\r"));
@@ -187,6 +188,7 @@ TEST_F(KnowledgeBaseTest, ImportRefusesWhatCp1251CannotHoldAndWritesNothing) {
 
 TEST_F(KnowledgeBaseTest, ImportCopiesOtherFilesAsTheyAre) {
   const fs::path edited = folder_.path() / "edited";
+  ASSERT_TRUE(base::writeFileBytes(edited / "AI" / "Words.Dat", "ДА^Да!;\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "AI" / "W1.Dat", "Да.\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "Sound" / "a.wav", "RIFF\x98\n"));
   ASSERT_TRUE(base::writeFileBytes(edited / "AI" / ".W1.Dat.lock", ""));

@@ -1,0 +1,379 @@
+#include "kbtool/knowledge_lint.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "base/cp1251.h"
+#include "base/file_bytes.h"
+#include "base/list_file.h"
+#include "base/text_case.h"
+#include "base/text_conversion.h"
+#include "engine/fragment_search.h"
+#include "engine/key_line.h"
+#include "engine/phrase_normaliser.h"
+#include "engine/reply_selection.h"
+#include "kbtool/folder_access.h"
+
+namespace kbtool {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWords = "AI/Words.Dat";
+
+std::string utf8(std::string_view cp1251) { return base::cp1251ToUtf8(cp1251); }
+std::string inQuotes(std::string_view cp1251) { return "«" + utf8(cp1251) + "»"; }
+
+// A text file of the folder as cp1251 lines (converted when the folder is an export).
+base::Lines readLines(const fs::path& file, bool utf8Text) {
+  auto bytes = base::readFileBytes(file);
+  if (!bytes) return {};
+  if (utf8Text) *bytes = base::utf8TextToCp1251(*bytes).bytes;
+  return base::splitLines(*bytes);
+}
+
+// The lines of Words.Dat that a scan can answer from.
+bool answering(const engine::KeyLine& line) { return line.wellFormed() && line.hasAlternatives(); }
+
+class Lint {
+ public:
+  Lint(const base::Lines& lines, std::vector<LintFinding>& findings)
+      : lines_(lines), findings_(findings) {}
+
+  void syntax();
+  void shadowedMainKeys();
+  void shadowedBranchKeys();
+  void replyLoops();
+  void keyWordsInsideWords(const base::Lines& dictionary);
+
+ private:
+  void add(std::size_t index, bool fault, std::string why, std::string fix) {
+    findings_.push_back({kWords, index + 1, fault, std::move(why), std::move(fix)});
+  }
+  /// `later` can never answer: `earlier`'s key (a line of the same scan) is found in its key.
+  void compareKeys(std::size_t earlier, std::string_view earlierKey, std::size_t later,
+                   std::string_view laterKey);
+
+  const base::Lines& lines_;
+  std::vector<LintFinding>& findings_;
+};
+
+const char* faultText(engine::KeyLineFault fault) {
+  switch (fault) {
+    case engine::KeyLineFault::EmptyLine:
+      return "an empty line";
+    case engine::KeyLineFault::NoCaret:
+      return "no \"^\" after the key";
+    case engine::KeyLineFault::EmptyKey:
+      return "an empty key";
+    case engine::KeyLineFault::MarkInKey:
+      return "\";\" or \"^\" in the key";
+    case engine::KeyLineFault::NoFinalSemicolon:
+      return "no final \";\" after the replies";
+    case engine::KeyLineFault::TextAfterLastSemicolon:
+      return "text after the last \";\"";
+    case engine::KeyLineFault::EmptyReply:
+      return "an empty reply";
+    case engine::KeyLineFault::None:
+      break;
+  }
+  return "";
+}
+
+void Lint::syntax() {
+  bool mainLineAbove = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const engine::KeyLine line(lines_[i]);
+    if (const auto fault = line.fault(); fault != engine::KeyLineFault::None) {
+      add(i, true, std::string(faultText(fault)) + ": the engine passes this line over",
+          "write it as KEY^reply;reply|follow-up; (\"@\" last for the exit)");
+      continue;
+    }
+    if (line.depth() == 0) {
+      mainLineAbove = true;
+    } else if (!mainLineAbove) {
+      add(i, true, "a branch line with no main line above it: it never answers",
+          "put it below the main line it follows up, or remove the \"_\"");
+    }
+    const std::string_view key = line.branchKey();
+    if (base::toUpper(key) != key)
+      add(i, true, "the key " + inQuotes(key) + " holds lower-case letters, which never match",
+          "write it in upper case: " + inQuotes(base::toUpper(key)));
+  }
+}
+
+void Lint::compareKeys(std::size_t earlier, std::string_view earlierKey, std::size_t later,
+                       std::string_view laterKey) {
+  const std::string at = "line " + std::to_string(earlier + 1);
+  if (earlierKey == laterKey) {
+    add(later, true,
+        "the key " + inQuotes(laterKey) + " is the same as " + at + "'s: it never answers",
+        "merge its replies into " + at);
+  } else if (engine::FragmentSearch(earlierKey, laterKey)) {
+    add(later, true,
+        "never reached: " + at + "'s key " + inQuotes(earlierKey) + " is found in every phrase " +
+            "that holds " + inQuotes(laterKey) + ", and " + at + " comes first",
+        "move this line above " + at + ", or make " + at + "'s key longer");
+  }
+}
+
+void Lint::shadowedMainKeys() {
+  std::vector<std::size_t> main;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const engine::KeyLine line(lines_[i]);
+    if (line.depth() != 0 || !answering(line)) continue;
+    for (const std::size_t earlier : main) {
+      const std::size_t before = findings_.size();
+      compareKeys(earlier, engine::KeyLine(lines_[earlier]).scanKey(), i, line.scanKey());
+      if (findings_.size() != before) break;  // one reason is enough
+    }
+    main.push_back(i);
+  }
+}
+
+void Lint::shadowedBranchKeys() {
+  // A branch scan at depth d starts after the line that answered at depth d - 1 and runs to the
+  // end of the block: an earlier line of depth d shadows a later one when no line of depth d - 1
+  // stands between them (every scan that reaches the later one passes the earlier one first).
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const engine::KeyLine line(lines_[i]);
+    if (line.depth() == 0 || !answering(line)) continue;
+    for (std::size_t j = i; j-- > 0;) {
+      const engine::KeyLine earlier(lines_[j]);
+      if (earlier.depth() < line.depth()) break;
+      if (earlier.depth() != line.depth() || !answering(earlier)) continue;
+      const std::size_t before = findings_.size();
+      compareKeys(j, earlier.branchKey(), i, line.branchKey());
+      if (findings_.size() != before) break;
+    }
+  }
+}
+
+void Lint::replyLoops() {
+  // Which line answers each reply when another copy of the program hears it.
+  const base::LineViews views(lines_.begin(), lines_.end());
+  std::map<std::pair<std::size_t, std::size_t>, std::string> answeredBy;  // (from, to) -> reply
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const engine::KeyLine line(lines_[i]);
+    if (line.depth() != 0 || !answering(line)) continue;
+    for (std::size_t k = 1; k <= line.alternativeCount(); ++k) {
+      const std::string_view reply = line.alternative(k).reply;
+      const engine::PreparedPhrase heard(engine::normalisePhrase(reply));
+      const auto answer = engine::mainScans(views, heard);
+      if (!answer) continue;
+      if (*answer == i) {
+        add(i, true,
+            "the reply " + inQuotes(reply) + " is answered by its own line: two copies talking " +
+                "repeat it for ever",
+            "reword the reply so that it does not hold " + inQuotes(line.scanKey()));
+        continue;
+      }
+      answeredBy.emplace(std::pair(i, *answer), std::string(reply));
+    }
+  }
+  for (const auto& [pair, reply] : answeredBy) {
+    const auto [from, to] = pair;
+    if (from > to) continue;
+    const auto back = answeredBy.find({to, from});
+    if (back == answeredBy.end()) continue;
+    add(to, true,
+        "this line and line " + std::to_string(from + 1) + " answer each other (" +
+            inQuotes(reply) + " is answered here, " + inQuotes(back->second) +
+            " there): two copies talking go round for ever",
+        "reword one of the two replies");
+  }
+}
+
+// Russian prefixes: a key word inside a word after them is mostly the same word («ЛЮБЛЮ» in
+// «полюблю»), so the author probably meant it.
+bool isPrefixes(std::string_view head, int depth = 0) {
+  static const std::vector<std::string> prefixes = [] {
+    std::vector<std::string> list;
+    for (const char* p : {"БЕЗ", "БЕС", "В", "ВО", "ВЗ", "ВС", "ВОЗ", "ВОС", "ВЫ", "ДО", "ЗА", "ИЗ",
+                          "ИС", "К", "НА", "НАД", "НАДО", "НЕ", "НИ", "НИЗ", "НИС", "О", "ОБ",
+                          "ОБО", "ОТ", "ОТО", "ПЕРЕ", "ПО", "ПОД", "ПОДО", "ПРЕ", "ПРЕД", "ПРИ",
+                          "ПРО", "РАЗ", "РАС", "С", "СО", "СУ", "У", "ЧЕРЕЗ",
+                          // before a vowel they take a hard sign: «съешь», «объешь»
+                          "СЪ", "ВЪ", "ВЗЪ", "ИЗЪ", "ОБЪ", "ОТЪ", "ПОДЪ", "НАДЪ", "ПРЕДЪ", "РАЗЪ"})
+      list.push_back(base::utf8ToCp1251(p));
+    return list;
+  }();
+  if (head.empty()) return true;
+  if (depth == 2) return false;
+  return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& prefix) {
+    return head.starts_with(prefix) && isPrefixes(head.substr(prefix.size()), depth + 1);
+  });
+}
+
+// Where a key word fires inside other words: the distinct heads (the letters before it) and a
+// few of the words.
+struct InsideWords {
+  std::set<std::string> heads;
+  std::vector<std::string> examples;  // the base's own words first, then the shortest
+  bool inBaseText = false;
+  void add(std::string_view head, const std::string& word, bool fromBase) {
+    heads.emplace(head);
+    if (fromBase && !inBaseText) examples.clear();
+    inBaseText = inBaseText || fromBase;
+    if (fromBase != inBaseText) return;
+    if (std::find(examples.begin(), examples.end(), word) != examples.end()) return;
+    examples.push_back(word);
+    std::sort(examples.begin(), examples.end(), [](const auto& a, const auto& b) {
+      return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    if (examples.size() > 3) examples.pop_back();
+  }
+};
+
+// A key word fires "inside" a word when it stands there after letters that are no chain of
+// prefixes and no compound's first part: a head of at most this many letters, or any head for
+// a key word this short (an ending such as «ЕШЬ» fires after any stem).
+constexpr std::size_t kShortHead = 3;
+constexpr std::size_t kShortWord = 3;
+// Heads enough that the word fires inside many everyday words: a fault; fewer are rare words
+// the author may accept (a warning), unless one of them is a word of the base's own texts.
+constexpr std::size_t kFaultHeads = 5;
+
+using KeyWords = std::map<std::string, std::vector<std::size_t>>;
+
+// Looks for every key word inside `words`, at the heads above.
+class InsideSearch {
+ public:
+  explicit InsideSearch(const KeyWords& keyWords) : shortWords_(256 * 256), longWords_(256 * 256) {
+    for (const auto& entry : keyWords) {
+      const std::string& word = entry.first;
+      (word.size() <= kShortWord ? shortWords_ : longWords_)[pairOf(word, 0)].push_back(&word);
+    }
+  }
+
+  void scan(const base::Lines& words, bool fromBase, std::map<std::string, InsideWords>& found) {
+    std::string upper;
+    for (const auto& entry : words) {
+      upper.assign(entry);
+      for (char& c : upper) c = base::toUpper(c);
+      for (std::size_t p = 1; p + 1 < upper.size(); ++p) {
+        look(shortWords_, upper, entry, p, fromBase, found);
+        if (p <= kShortHead) look(longWords_, upper, entry, p, fromBase, found);
+      }
+    }
+  }
+
+ private:
+  // The key words by their first two characters.
+  using Table = std::vector<std::vector<const std::string*>>;
+  static unsigned pairOf(std::string_view text, std::size_t p) {
+    return static_cast<unsigned char>(text[p]) * 256u + static_cast<unsigned char>(text[p + 1]);
+  }
+  static void look(const Table& table, const std::string& upper, const std::string& entry,
+                   std::size_t p, bool fromBase, std::map<std::string, InsideWords>& found) {
+    const auto& candidates = table[pairOf(upper, p)];
+    if (candidates.empty()) return;
+    const std::string_view head = std::string_view(upper).substr(0, p);
+    for (const std::string* word : candidates) {
+      if (upper.compare(p, word->size(), *word) != 0) continue;
+      if (head.find('-') != std::string_view::npos || isPrefixes(head)) continue;
+      found[*word].add(head, entry, fromBase);
+    }
+  }
+
+  Table shortWords_, longWords_;
+};
+
+// The words of the base's own texts: what its authors and users write.
+base::Lines baseTextWords(const base::Lines& lines) {
+  std::set<std::string> words;
+  for (const auto& line : lines) {
+    const engine::KeyLine keyLine(line);
+    const std::string_view text =
+        keyLine.hasCaret() ? std::string_view(line).substr(line.find('^') + 1) : line;
+    std::string word;
+    for (const char c : text) {
+      const bool letter = base::toUpper(c) != base::toLower(c);
+      if (letter) word += base::toLower(c);
+      if (!letter && !word.empty()) words.insert(std::exchange(word, {}));
+    }
+    if (!word.empty()) words.insert(word);
+  }
+  return base::Lines(words.begin(), words.end());
+}
+
+void Lint::keyWordsInsideWords(const base::Lines& dictionary) {
+  // The key words to judge: every word of a key. A blank before a word keeps the whole key from
+  // matching inside a word, but not the key-word scan, which looks for each word on its own.
+  KeyWords keyWords;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const engine::KeyLine line(lines_[i]);
+    if (!answering(line)) continue;
+    std::vector<std::string_view> words;
+    std::size_t longest = 0;
+    for (std::string_view key = line.branchKey(); !key.empty();) {
+      const std::size_t blank = key.find(' ');
+      words.push_back(key.substr(0, blank));
+      longest = std::max(longest, words.back().size());
+      key = blank == std::string_view::npos ? std::string_view() : key.substr(blank + 1);
+    }
+    // A two-letter word («ТЫ», «НЕ») narrowed by a longer word of the same key seldom misfires:
+    // the longer word must be found after it too.
+    for (const std::string_view word : words)
+      if (word.size() >= 2 && (word.size() > 2 || longest <= 2))
+        keyWords[std::string(word)].push_back(i);
+  }
+  std::map<std::string, InsideWords> inside;
+  InsideSearch search(keyWords);
+  search.scan(baseTextWords(lines_), true, inside);
+  search.scan(dictionary, false, inside);
+  for (const auto& [word, where] : keyWords) {
+    const auto hit = inside.find(word);
+    if (hit == inside.end()) continue;
+    std::string examples;
+    for (const auto& example : hit->second.examples)
+      examples += (examples.empty() ? "" : ", ") + inQuotes(example);
+    const bool fault = hit->second.inBaseText || hit->second.heads.size() >= kFaultHeads;
+    for (const std::size_t i : where)
+      add(i, fault,
+          "the key word " + inQuotes(word) + " fires inside other words, such as " + examples,
+          "use a longer or another word; a key word is found anywhere in the phrase, even inside "
+          "a word");
+  }
+}
+
+}  // namespace
+
+std::vector<LintFinding> lintKnowledgeBase(const fs::path& dataBase, const LintOptions& options) {
+  std::vector<LintFinding> findings;
+  const bool utf8Text = isUtf8Export(dataBase);
+  const auto wordsFile = findIgnoringCase(dataBase, kWords);
+  if (!wordsFile) {
+    findings.push_back({kWords, 0, true, "is missing", "export a knowledge base that has one"});
+    return findings;
+  }
+  const base::Lines lines = readLines(*wordsFile, utf8Text);
+  Lint lint(lines, findings);
+  lint.syntax();
+  lint.shadowedMainKeys();
+  lint.shadowedBranchKeys();
+  lint.replyLoops();
+  std::optional<fs::path> dictionary = options.dictionary;
+  if (!dictionary) dictionary = findIgnoringCase(dataBase, "AI/dictionary.dat");
+  const auto words = dictionary ? base::readFileBytes(*dictionary) : std::nullopt;
+  // Without a dictionary the base's own words still show the worst misfires.
+  lint.keyWordsInsideWords(
+      !words
+          ? base::Lines()
+          : base::splitLines(readsAsUtf8(*words) ? base::utf8TextToCp1251(*words).bytes : *words));
+  std::stable_sort(findings.begin(), findings.end(),
+                   [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
+  return findings;
+}
+
+std::string formatLintFinding(const LintFinding& finding) {
+  return finding.file + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) +
+         ": " + (finding.fault ? "fault: " : "warning: ") + finding.why +
+         (finding.fix.empty() ? "" : " (fix: " + finding.fix + ")");
+}
+
+}  // namespace kbtool
