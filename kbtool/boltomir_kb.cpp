@@ -8,6 +8,9 @@
 // DIR is a "Data base" folder or a folder holding one; without it, the folder the program itself
 // would work in (the current folder when it holds "Data base", else the per-user folder).
 // Exit status: 0 clean or done, 1 faults found or refused, 2 wrong usage.
+// Its own texts are printed in the terminal's character set, as the program's --console prints
+// them; paths are printed as the file system has them.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "base/cp1251.h"
 #include "base/errors.h"
 #include "base/working_folder.h"
+#include "console/terminal_text.h"
 #include "kbtool/folder_access.h"
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
@@ -34,6 +38,12 @@ constexpr const char* kUsage =
     "DIR is a \"Data base\" folder or a folder holding one; by default the folder the program\n"
     "works in (the current folder when it holds \"Data base\", else "
     "$XDG_DATA_HOME/boltomir).\n";
+
+// UTF-8 text of the tool's own as the terminal's.
+std::string local(const std::string& utf8) {
+  static const console::TerminalText terminal = console::TerminalText::forCurrentLocale();
+  return terminal.toTerminal(base::utf8ToCp1251(utf8));
+}
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -63,7 +73,8 @@ bool isFolder(const fs::path& folder) {
 int check(const fs::path& dataBase) {
   if (!isFolder(dataBase)) return 1;
   const auto findings = kbtool::checkKnowledgeBase(dataBase);
-  for (const auto& finding : findings) std::printf("%s\n", kbtool::formatFinding(finding).c_str());
+  for (const auto& finding : findings)
+    std::printf("%s\n", local(kbtool::formatFinding(finding)).c_str());
   if (findings.empty())
     std::printf("%s: no problems found\n", dataBase.c_str());
   else
@@ -96,9 +107,10 @@ int stats(const fs::path& dataBase) {
     return 1;
   }
   try {
-    for (const auto& caption : kbtool::statisticsCaptions()) std::printf("%s\n", caption.c_str());
+    for (const auto& caption : kbtool::statisticsCaptions())
+      std::printf("%s\n", local(caption).c_str());
   } catch (const base::Error& failure) {
-    std::fprintf(stderr, "boltomir-kb: %s\n", base::cp1251ToUtf8(failure.what()).c_str());
+    std::fprintf(stderr, "boltomir-kb: %s\n", local(base::cp1251ToUtf8(failure.what())).c_str());
     return 1;
   }
   return 0;
@@ -107,6 +119,7 @@ int stats(const fs::path& dataBase) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");
   if (argc < 2) return usage();
   const std::string_view command = argv[1];
   if (command == "check" && argc <= 3) return check(dataBaseOf(argc, argv, 2));
