@@ -53,6 +53,19 @@ struct CommandLine {
   QString error;
 };
 
+// Qt's own options, which QApplication takes out of the command line as the window starts (the
+// X11 ones on the X11 platform). The parser knows them only so as not to call them unknown: they
+// are hidden from --help's list of options, and the terminal's front ends ignore them.
+constexpr const char* kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                               "platformtheme", "plugin",
+                                               "qmljsdebugger", "qwindowgeometry",
+                                               "qwindowicon",   "qwindowtitle",
+                                               "session",       "display",
+                                               "geometry",      "title",
+                                               "icon",          "name",
+                                               "style",         "stylesheet"};
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
+
 std::optional<std::string> environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::nullopt : std::optional<std::string>(value);
@@ -65,8 +78,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QString::fromUtf8("Болтомир: a Russian chat companion that learns what it is told."));
+  // Qt's options are single words after one dash ("-platform offscreen"), never bundled letters.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QString::fromUtf8(
+      "Болтомир: a Russian chat companion that learns what it is told.\n"
+      "The window also takes Qt's standard options (-platform, -style, -reverse, ...)."));
   const QCommandLineOption helpOption(QStringList{"h", "help"}, "Show this help and exit.");
   const QCommandLineOption versionOption(QStringList{"v", "version"},
                                          "Show the program's version and exit.");
@@ -83,6 +99,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
   parser.addOption(versionOption);
   parser.addOption(dataDirOption);
   parser.addOption(consoleOption);
+  QList<QCommandLineOption> qtOptions;
+  for (const char* name : kQtOptionsWithValue)
+    qtOptions.append(QCommandLineOption(name, "", "value"));
+  for (const char* name : kQtFlags) qtOptions.append(QCommandLineOption(name, ""));
+  for (auto& option : qtOptions) {
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -100,6 +124,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
   // Without an application object Qt cannot know the program's name.
   result.helpText.replace("<executable_name>", "boltomir");
   return result;
+}
+
+// The program's own text in the terminal's character set, converted as --console converts.
+std::string forTerminal(const QString& text) {
+  return console::TerminalText::forCurrentLocale().toTerminal(
+      base::utf8ToCp1251(text.toStdString()));
 }
 
 // The message of a folder that cannot be used, on the terminal and, when there is a screen to
@@ -128,6 +158,9 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
     if (choice.seeded)
       std::fprintf(stderr, "boltomir: seeded %s with the delivered knowledge base\n",
                    choice.folder.c_str());
+    for (const auto& file : choice.relinked)
+      std::fprintf(stderr, "boltomir: linked %s to the delivered copy again\n",
+                   (choice.folder / "Data base" / file).c_str());
     base::enterWorkingFolder(choice.folder);
     return true;
   } catch (const base::WorkingFolderError& failure) {
@@ -202,14 +235,16 @@ int runWindow(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The terminal's character set, for the texts printed before either front end starts.
+  std::setlocale(LC_CTYPE, "");
   const CommandLine commandLine = parseCommandLine(argc, argv);
   if (!commandLine.error.isEmpty()) {
     std::fprintf(stderr, "boltomir: %s\nTry 'boltomir --help'.\n",
-                 commandLine.error.toLocal8Bit().constData());
+                 forTerminal(commandLine.error).c_str());
     return kUsageError;
   }
   if (commandLine.help) {
-    std::fputs(commandLine.helpText.toLocal8Bit().constData(), stdout);
+    std::fputs(forTerminal(commandLine.helpText).c_str(), stdout);
     return 0;
   }
   if (commandLine.version) {

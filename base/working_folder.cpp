@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -40,14 +41,44 @@ void makeFolder(const fs::path& folder) {
   if (error) fail(folder, error.message());
 }
 
-void seed(const fs::path& folder, const WorkingFolderRequest& request) {
+// The first delivered "Data base" that exists, or null.
+const fs::path* deliveredCopy(const WorkingFolderRequest& request) {
   std::error_code error;
-  const fs::path* source = nullptr;
   for (const auto& candidate : request.deliveredCandidates)
-    if (fs::is_directory(candidate, error)) {
-      source = &candidate;
-      break;
-    }
+    if (fs::is_directory(candidate, error)) return &candidate;
+  return nullptr;
+}
+
+bool isShared(const fs::path& relative) {
+  const auto& shared = sharedFiles();
+  return std::find(shared.begin(), shared.end(), relative) != shared.end();
+}
+
+// An absolute link, so that it still holds when the user moves the folder.
+bool linkToDelivered(const fs::path& delivered, const fs::path& link) {
+  std::error_code error;
+  const fs::path target = fs::absolute(delivered, error);
+  if (!error) fs::create_symlink(target, link, error);
+  return !error;
+}
+
+// The delivered folder's contents into `target`, the shared files as links where the file
+// system has them.
+void copyDelivered(const fs::path& source, const fs::path& target, std::error_code& error) {
+  fs::recursive_directory_iterator it(source, fs::directory_options::follow_directory_symlink,
+                                      error);
+  for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    const fs::path relative = it->path().lexically_relative(source);
+    const fs::path copy = target / relative;
+    if (it->is_directory(error))
+      fs::create_directory(copy, it->path(), error);
+    else if (!isShared(relative) || !linkToDelivered(it->path(), copy))
+      fs::copy_file(it->path(), copy, error);
+  }
+}
+
+void seed(const fs::path& folder, const WorkingFolderRequest& request) {
+  const fs::path* source = deliveredCopy(request);
   if (source == nullptr) {
     std::string looked;
     for (const auto& candidate : request.deliveredCandidates)
@@ -61,8 +92,9 @@ void seed(const fs::path& folder, const WorkingFolderRequest& request) {
   // mkdtemp makes the folder private; the knowledge base gets the user's usual permissions.
   const mode_t mask = umask(0);
   umask(mask);
+  std::error_code error;
   fs::permissions(staging, static_cast<fs::perms>(0777 & ~mask), error);
-  fs::copy(*source, staging, fs::copy_options::recursive, error);
+  copyDelivered(*source, staging, error);
   if (!error) fs::rename(staging, folder / kDataBase, error);
   if (error) {
     std::error_code ignored;
@@ -72,7 +104,45 @@ void seed(const fs::path& folder, const WorkingFolderRequest& request) {
   }
 }
 
+// True when `folder` has an entry named `name`, ASCII letter case ignored, as the program's
+// paths are resolved; a dangling link counts too.
+bool hasEntryIgnoringCase(const fs::path& folder, const std::string& name) {
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  const std::string wanted = lower(name);
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (lower(it->path().filename().string()) == wanted) return true;
+  return static_cast<bool>(error);  // an unreadable folder is left alone
+}
+
+// Each shared file that is gone from the folder's "Data base" altogether is linked again.
+std::vector<fs::path> relinkMissingSharedFiles(const fs::path& folder,
+                                               const WorkingFolderRequest& request) {
+  std::vector<fs::path> relinked;
+  const fs::path* source = deliveredCopy(request);
+  if (source == nullptr) return relinked;
+  std::error_code error;
+  for (const auto& relative : sharedFiles()) {
+    const fs::path link = folder / kDataBase / relative;
+    if (!fs::is_directory(link.parent_path(), error) ||
+        hasEntryIgnoringCase(link.parent_path(), relative.filename().string()) ||
+        !fs::is_regular_file(*source / relative, error))
+      continue;
+    if (linkToDelivered(*source / relative, link)) relinked.push_back(relative);
+  }
+  return relinked;
+}
+
 }  // namespace
+
+const std::vector<fs::path>& sharedFiles() {
+  static const std::vector<fs::path> files{fs::path("AI") / "dictionary.dat"};
+  return files;
+}
 
 bool holdsDataBase(const fs::path& folder) {
   std::error_code error;
@@ -103,6 +173,8 @@ WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request) {
   if (!holdsDataBase(choice.folder)) {
     seed(choice.folder, request);
     choice.seeded = true;
+  } else if (choice.reason == WorkingFolderChoice::Reason::PerUser) {
+    choice.relinked = relinkMissingSharedFiles(choice.folder, request);
   }
   return choice;
 }

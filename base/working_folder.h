@@ -8,7 +8,15 @@
 //   3. the per-user folder $XDG_DATA_HOME/boltomir, or ~/.local/share/boltomir when
 //      XDG_DATA_HOME is unset, empty or not absolute.
 // A chosen folder without "Data base" (cases 1 and 3) is seeded once from the delivered copy;
-// a folder that has one is never written to by the choice.
+// a folder that has one is never written to by the choice, but for the shared files below.
+//
+// Shared files are delivered files the program only reads, too large to copy for every user:
+// the Speed Word dictionary, AI/dictionary.dat (16 MB). Seeding makes each a symbolic link to the
+// delivered copy, so that an upgrade of the installed copy reaches every user at once; where no
+// link can be made (a file system without them), it is copied. In the per-user folder (case 3),
+// the program's own, a shared file that is missing altogether is linked again at the next start:
+// deleting it is how a user reseeds it. A file, or a link, the user put in its place is kept; a
+// folder given with --data-dir, the user's own, is left as it is.
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -40,7 +48,12 @@ struct WorkingFolderChoice {
   std::filesystem::path folder;
   Reason reason = Reason::CurrentFolder;
   bool seeded = false;  // "Data base" was copied into it now
+  /// Shared files (relative to "Data base") that were missing and were linked again now.
+  std::vector<std::filesystem::path> relinked;
 };
+
+/// The shared files, relative to "Data base", "/"-separated as they are delivered.
+const std::vector<std::filesystem::path>& sharedFiles();
 
 /// True when `folder` holds a folder named "Data base" (letter case ignored, as program paths).
 bool holdsDataBase(const std::filesystem::path& folder);
@@ -49,6 +62,7 @@ bool holdsDataBase(const std::filesystem::path& folder);
 /// copies into a temporary folder beside it and renames that to "Data base", so an interrupted
 /// copy never leaves a half knowledge base that would then count as seeded. Throws
 /// WorkingFolderError when the folder cannot be made or seeded, or when no delivered copy exists.
+/// Linking a missing shared file again is no error when it fails: the folder works without it.
 WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request);
 
 /// The places of the delivered "Data base" for a program file at `executable`: installed,

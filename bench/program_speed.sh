@@ -12,6 +12,10 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build/bench-gui}"
 idle_seconds="${2:-60}"
+# shellcheck source=tools/harness/lib.sh
+. "$top/tools/harness/lib.sh"
+# shellcheck disable=SC2086  # lists of names
+need_packages $bench_packages $gui_packages xvfb xdotool
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \

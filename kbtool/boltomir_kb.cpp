@@ -4,14 +4,17 @@
 //   boltomir-kb why [DIR] PHRASE...    the path each phrase takes through a real turn
 //   boltomir-kb test [DIR] SUITE       a suite of conversations; a line for each failure
 //   boltomir-kb lint [DIR] [OPTIONS]   rules that never answer or answer where they should not
-//   boltomir-kb export DIR OUT         the folder as UTF-8 with LF, for any editor and version
-//   control boltomir-kb import OUT DIR         back to cp1251 with CR LF; refuses what cp1251
-//   cannot hold boltomir-kb stats [DIR]            the numbers of the program's statistics menu
+//   boltomir-kb export DIR OUT         the folder as UTF-8 with LF, for any editor and VCS
+//   boltomir-kb import OUT DIR         back to cp1251 with CR LF; refuses what cp1251 cannot hold
+//   boltomir-kb stats [DIR]            the numbers of the program's statistics menu
 //
 // DIR is a "Data base" folder or a folder holding one, resolved the same way by every command;
 // without it, the folder the program itself would work in (the current folder when it holds
 // "Data base", else the per-user folder). check, why, test and lint also take an export.
 // Exit status: 0 clean or done, 1 faults found, failures or refused, 2 wrong usage.
+// Its own texts are printed in the terminal's character set, as the program's --console prints
+// them; paths are printed as the file system has them.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include "base/working_folder.h"
 #include "kbtool/conversation_copy.h"
 #include "kbtool/conversation_suite.h"
+#include "console/terminal_text.h"
 #include "kbtool/folder_access.h"
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
@@ -51,6 +55,12 @@ constexpr const char* kUsage =
     "works in (the current folder when it holds \"Data base\", else "
     "$XDG_DATA_HOME/boltomir).\n"
     "check, why, test and lint also read an export (OUT). See boltomir-kb(1).\n";
+
+// UTF-8 text of the tool's own as the terminal's.
+std::string local(const std::string& utf8) {
+  static const console::TerminalText terminal = console::TerminalText::forCurrentLocale();
+  return terminal.toTerminal(base::utf8ToCp1251(utf8));
+}
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -81,7 +91,8 @@ bool isFolder(const fs::path& folder) {
 int check(const fs::path& dataBase) {
   if (!isFolder(dataBase)) return 1;
   const auto findings = kbtool::checkKnowledgeBase(dataBase);
-  for (const auto& finding : findings) std::printf("%s\n", kbtool::formatFinding(finding).c_str());
+  for (const auto& finding : findings)
+    std::printf("%s\n", local(kbtool::formatFinding(finding)).c_str());
   const char* form = kbtool::isUtf8Export(dataBase) ? " (a UTF-8 export)" : "";
   if (findings.empty())
     std::printf("%s%s: no problems found\n", dataBase.c_str(), form);
@@ -96,8 +107,9 @@ int why(const fs::path& dataBase, const std::vector<std::string>& phrases) {
   kbtool::TracedConversation conversation(dataBase);
   for (const auto& phrase : phrases) {
     const kbtool::TurnPath path = conversation.say(phrase);
-    std::printf("«%s» → «%s»\n", path.phrase.c_str(), path.reply.c_str());
-    for (const auto& line : kbtool::describePath(path)) std::printf("  %s\n", line.c_str());
+    std::printf("%s\n", local("«" + path.phrase + "» → «" + path.reply + "»").c_str());
+    for (const auto& line : kbtool::describePath(path))
+      std::printf("  %s\n", local(line).c_str());
   }
   return 0;
 }
@@ -111,11 +123,11 @@ int test(const fs::path& dataBase, const fs::path& suiteFile) {
   }
   const kbtool::Suite suite = kbtool::parseSuite(*text);
   for (const auto& error : suite.errors)
-    std::fprintf(stderr, "%s:%s\n", suiteFile.c_str(), error.c_str());
+    std::fprintf(stderr, "%s:%s\n", suiteFile.c_str(), local(error).c_str());
   if (!suite.errors.empty()) return 2;
   kbtool::TracedConversation conversation(dataBase);
   const auto result = kbtool::runSuite(suite, conversation, suiteFile.string());
-  for (const auto& failure : result.failures) std::printf("%s\n", failure.c_str());
+  for (const auto& failure : result.failures) std::printf("%s\n", local(failure).c_str());
   std::printf("%zu passed, %zu failed\n", result.passed, result.failed);
   return result.failed == 0 ? 0 : 1;
 }
@@ -146,7 +158,7 @@ int lint(const std::vector<std::string>& arguments) {
   for (auto& finding : findings) {
     if (warningsOnly) finding.fault = false;
     faults += finding.fault ? 1 : 0;
-    std::printf("%s\n", kbtool::formatLintFinding(finding).c_str());
+    std::printf("%s\n", local(kbtool::formatLintFinding(finding)).c_str());
   }
   std::printf("%s: %zu fault%s, %zu warning%s\n", dataBase.c_str(), faults, faults == 1 ? "" : "s",
               findings.size() - faults, findings.size() - faults == 1 ? "" : "s");
@@ -162,8 +174,9 @@ void printList(const char* heading, const std::vector<std::string>& files) {
 
 int transfer(const kbtool::TransferReport& report, const char* verb, const fs::path& to) {
   for (const auto& warning : report.warnings)
-    std::fprintf(stderr, "warning: %s\n", warning.c_str());
-  for (const auto& problem : report.problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fprintf(stderr, "warning: %s\n", local(warning).c_str());
+  for (const auto& problem : report.problems)
+    std::fprintf(stderr, "%s\n", local(problem).c_str());
   if (!report.problems.empty()) {
     std::fprintf(stderr, "boltomir-kb: %zu problem%s; %s\n", report.problems.size(),
                  report.problems.size() == 1 ? "" : "s",
@@ -213,9 +226,10 @@ int stats(const fs::path& dataBase) {
     return 1;
   }
   try {
-    for (const auto& caption : kbtool::statisticsCaptions()) std::printf("%s\n", caption.c_str());
+    for (const auto& caption : kbtool::statisticsCaptions())
+      std::printf("%s\n", local(caption).c_str());
   } catch (const base::Error& failure) {
-    std::fprintf(stderr, "boltomir-kb: %s\n", base::cp1251ToUtf8(failure.what()).c_str());
+    std::fprintf(stderr, "boltomir-kb: %s\n", local(base::cp1251ToUtf8(failure.what())).c_str());
     return 1;
   }
   return 0;
@@ -257,6 +271,7 @@ int run(std::string_view command, std::vector<std::string> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");
   if (argc < 2) return usage();
   const std::string_view command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {

@@ -59,8 +59,10 @@ std::vector<std::string> filesBelow(const fs::path& folder) {
       if (it->is_directory(error)) it.disable_recursion_pending();
       continue;
     }
+    // A link to a file is listed by its own name: the seeded dictionary links to the installed
+    // copy, and a name taken from the link's target would lead writers out of the folder.
     if (it->is_regular_file(error))
-      files.push_back(fs::relative(it->path(), folder, error).generic_string());
+      files.push_back(it->path().lexically_relative(folder).generic_string());
   }
   std::sort(files.begin(), files.end());
   return files;

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/package/boltomir_2.56_<arch>.deb from an optimised build, with
-# its library dependencies found by dpkg-shlibdeps, and runs lintian on it when it is installed.
-# Install the package with: sudo apt install ./build/package/boltomir_2.56_amd64.deb
+# Builds the Debian packages from an optimised build, in build/package/:
+#   boltomir_2.56_<arch>.deb   the programs, with their library dependencies found by
+#                              dpkg-shlibdeps, the fonts, and boltomir-data of the same version;
+#   boltomir-data_2.56_all.deb the delivered knowledge base, dictionary and sound cues.
+# Then runs lintian on both (-I --pedantic) when it is installed; every tag it does not report is
+# overridden with its reason in packaging/lintian/.
+# Install them with: sudo apt install ./build/package/boltomir_2.56_amd64.deb ./build/package/boltomir-data_2.56_all.deb
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev \
@@ -17,8 +21,8 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DBOLTOMIR_TESTS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
-deb="$build/boltomir_2.56_$(dpkg --print-architecture).deb"
-echo "Made $deb"
+debs=("$build/boltomir_2.56_$(dpkg --print-architecture).deb" "$build/boltomir-data_2.56_all.deb")
+echo "Made ${debs[*]}"
 if command -v lintian >/dev/null; then
-  lintian "$deb" || true
+  lintian -I --pedantic "${debs[@]}" || true
 fi

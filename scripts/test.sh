@@ -7,7 +7,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake pkg-config libgtest-dev libgmock-dev \
   qt6-base-dev qt6-multimedia-dev libxcb1-dev libgl-dev fonts-dejavu-core \
   fonts-liberation fonts-comic-neue fonts-wine openbox hunspell-ru hunspell-tools \
-  fortunes-ru xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file
+  fortunes-ru xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file \
+  locales
 build="$top/build/test"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBOLTOMIR_TESTS=ON -DBOLTOMIR_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"

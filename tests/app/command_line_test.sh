@@ -1,5 +1,6 @@
-# --help and --version need no display; a wrong option is a usage error; a working folder that
-# cannot be made is reported on the terminal with a non-zero status.
+# --help and --version need no display; Qt's own options are left to Qt; the help is printed in
+# the locale's character set; a wrong option is a usage error; a working folder that cannot be
+# made is reported on the terminal with a non-zero status.
 source "$APP_LIB"
 cd "$WORK"
 
@@ -10,6 +11,26 @@ done
 grep -q '^Usage: boltomir' <<<"$out" || fail "--help has no usage line: $out"
 
 [ "$("$BOLTOMIR" --version)" = "boltomir 2.56" ] || fail "--version: $("$BOLTOMIR" --version)"
+
+# Qt's options change nothing for the front ends without a display...
+[ "$("$BOLTOMIR" -platform offscreen -style=Fusion -reverse --version)" = "boltomir 2.56" ] ||
+  fail "Qt's options were refused beside --version"
+# ...and reach Qt for the window: without it, no display would end the start at once. Qt names
+# the unknown style it was given, and the window runs until it is stopped.
+status=0
+timeout 6 "$BOLTOMIR" -platform offscreen -style nosuchstyle -reverse -qwindowtitle Проба \
+  --data-dir "$WORK/window" >/dev/null 2>"$WORK/err" || status=$?
+[ "$status" -eq 124 ] || fail "the window with Qt's options ended with status $status: $(cat "$WORK/err")"
+grep -q "nosuchstyle" "$WORK/err" || fail "Qt was not given -style: $(cat "$WORK/err")"
+grep -q "Unknown option" "$WORK/err" && fail "a Qt option was called unknown: $(cat "$WORK/err")"
+
+# The help, in Russian in part, is printed in the terminal's character set, as --console prints.
+for charset in KOI8-R CP1251; do
+  in_locale "$charset" "$BOLTOMIR" --help >"$WORK/help" || fail "--help failed in $charset"
+  grep -q 'Болтомир' "$WORK/help" && fail "--help printed UTF-8 in a $charset locale"
+  iconv -f "$charset" -t UTF-8 "$WORK/help" | grep -q '^Болтомир: a Russian' ||
+    fail "--help is not $charset: $(iconv -f "$charset" -t UTF-8 "$WORK/help")"
+done
 
 status=0
 "$BOLTOMIR" --no-such-option >/dev/null 2>"$WORK/err" || status=$?

@@ -1,6 +1,7 @@
 # An installation into a temporary prefix: the file list, the desktop entry and the metainfo
 # validated, and the installed program, found on PATH, started with --console from an empty
-# folder, seeding the per-user folder and answering.
+# folder, seeding the per-user folder and answering; the seeded dictionary is a link that an
+# upgrade refreshes and that deleting it reseeds.
 source "$APP_LIB"
 : "${BOLTOMIR_BUILD:?build folder}"
 prefix="$WORK/prefix"
@@ -53,4 +54,25 @@ cmp -s "$prefix/share/boltomir/Data base/AI/Log.dat" "$BOLTOMIR_BUILD/Data base/
 echo 'привет' | PATH="$prefix/bin:$PATH" boltomir --console >/dev/null 2>"$WORK/err" || fail "second start"
 grep -q seeded "$WORK/err" && fail "seeded twice"
 [ "$(utf8 "$XDG_DATA_HOME/boltomir/Data base/AI/Log.dat" | grep -c '^Конец диалога')" -ge 2 ] || fail "the second dialogue was not kept"
+
+# The dictionary, which the program only reads, is a link to the installed copy, not a copy...
+installed="$prefix/share/boltomir/Data base/AI/dictionary.dat"
+mine="$XDG_DATA_HOME/boltomir/Data base/AI/dictionary.dat"
+[ "$(readlink "$mine")" = "$installed" ] || fail "the dictionary is no link to the installed copy: $(ls -l "$mine")"
+# ...which the readers follow: boltomir-kb exports the installed words from it.
+PATH="$prefix/bin:$PATH" boltomir-kb export "$XDG_DATA_HOME/boltomir" "$WORK/exported" >/dev/null ||
+  fail "export of the seeded folder"
+cmp -s "$WORK/exported/AI/dictionary.dat" <(utf8 "$installed") || fail "the export did not read through the link"
+# An upgrade that replaces the installed copy reaches the user.
+printf 'обновлённое\r\n' | iconv -f UTF-8 -t CP1251 >"$installed.new" && mv "$installed.new" "$installed"
+[ "$(utf8 "$mine")" = "обновлённое" ] || fail "the upgraded dictionary does not reach the user"
+# Deleting it reseeds it at the next start; a file of the user's own in its place is kept.
+rm "$mine"
+echo 'привет' | PATH="$prefix/bin:$PATH" boltomir --console >/dev/null 2>"$WORK/err" || fail "start after deleting"
+[ "$(readlink "$mine")" = "$installed" ] || fail "the deleted dictionary was not linked again"
+grep -q "linked $mine to the delivered copy again" "$WORK/err" || fail "the new link was not told: $(cat "$WORK/err")"
+rm "$mine" && printf 'моё\r\n' >"$mine"
+echo 'привет' | PATH="$prefix/bin:$PATH" boltomir --console >/dev/null 2>"$WORK/err" || fail "start with an own file"
+[ -L "$mine" ] && fail "the user's own dictionary was replaced by a link"
+[ "$(cat "$mine")" = $'моё\r' ] || fail "the user's own dictionary was changed"
 echo "ok"

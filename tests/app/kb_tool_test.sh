@@ -32,6 +32,12 @@ grep -q 'AI/W1.Dat:2: character U+2603' "$WORK/err" || fail "the refusal names n
 
 "$BOLTOMIR_KB" stats "$kb" >"$WORK/out" || fail "stats failed"
 grep -qx 'Входящие выражения: \[2\]' "$WORK/out" || fail "stats: $(cat "$WORK/out")"
+# In a locale of another character set the tool speaks it, as the program's --console does.
+for charset in KOI8-R CP1251; do
+  in_locale "$charset" "$BOLTOMIR_KB" stats "$kb" >"$WORK/out" || fail "stats failed in $charset"
+  iconv -f "$charset" -t UTF-8 "$WORK/out" | grep -qx 'Входящие выражения: \[2\]' ||
+    fail "stats in $charset: $(cat "$WORK/out")"
+done
 
 status=0
 "$BOLTOMIR_KB" frobnicate 2>/dev/null || status=$?

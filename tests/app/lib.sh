@@ -38,3 +38,16 @@ small_kb() {
 
 # utf8 FILE — a cp1251 file as UTF-8.
 utf8() { iconv -f CP1251 -t UTF-8 "$1" | tr -d '\r'; }
+
+# in_locale CHARSET COMMAND... — COMMAND run in the Russian locale of that character set (KOI8-R,
+# CP1251), made with localedef (package locales) below WORK, as a test machine seldom has one.
+in_locale() {
+  local charset="$1"
+  shift
+  if [ ! -d "$WORK/locales/ru_RU.$charset" ]; then
+    mkdir -p "$WORK/locales"
+    localedef -i ru_RU -f "$charset" "$WORK/locales/ru_RU.$charset" >/dev/null 2>&1 ||
+      fail "localedef cannot make ru_RU.$charset"
+  fi
+  LOCPATH="$WORK/locales" LC_ALL="ru_RU.$charset" "$@"
+}

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/working_folder.h"
 
@@ -141,6 +144,137 @@ TEST_F(WorkingFolderChoiceTest, AKnowledgeBaseSpelledInOtherLettersCountsAsPrese
   EXPECT_TRUE(base::holdsDataBase(root() / "current"));
   const auto choice = base::chooseWorkingFolder(request());
   EXPECT_EQ(choice.reason, Reason::CurrentFolder);
+}
+
+// The Speed Word dictionary is shared with the delivered copy through a link, so an upgrade of
+// the installed copy reaches the user without a 16 MB copy for every user.
+TEST_F(WorkingFolderChoiceTest, SeedingLinksTheSharedFilesAndCopiesTheRest) {
+  temp_.writeBytes("delivered/Data base/AI/dictionary.dat", "привет\r\n");
+  auto r = request();
+  r.xdgDataHome = (root() / "xdg").string();
+  const auto choice = base::chooseWorkingFolder(r);
+  ASSERT_TRUE(choice.seeded);
+  EXPECT_TRUE(choice.relinked.empty()) << "seeding is not relinking";
+
+  const fs::path dictionary = choice.folder / "Data base" / "AI" / "dictionary.dat";
+  ASSERT_TRUE(fs::is_symlink(dictionary));
+  EXPECT_EQ(fs::read_symlink(dictionary),
+            root() / "delivered" / "Data base" / "AI" / "dictionary.dat")
+      << "an absolute link, which holds when the user moves the folder";
+  EXPECT_FALSE(fs::is_symlink(choice.folder / "Data base" / "AI" / "Words.Dat"))
+      << "a file the program writes is the user's own copy";
+
+  // An upgrade replaces the installed file; the user reads the new one.
+  temp_.writeBytes("delivered/Data base/AI/dictionary.dat", "пример\r\n");
+  EXPECT_EQ(temp_.readBytes("xdg/boltomir/Data base/AI/dictionary.dat"), "пример\r\n");
+}
+
+TEST_F(WorkingFolderChoiceTest, ADeliveredCopyWithoutTheSharedFilesSeedsWithoutThem) {
+  auto r = request();
+  r.dataDir = root() / "mine";
+  ASSERT_TRUE(base::chooseWorkingFolder(r).seeded);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root() / "mine/Data base/AI/dictionary.dat")));
+  EXPECT_EQ(words(root() / "mine"), "ПРИВЕТ^Здравствуй!;\r\n");
+}
+
+struct RelinkCase {
+  const char* why;
+  bool perUser;  // else the folder is given with --data-dir
+  std::function<void(const fs::path& ai, const fs::path& root)> prepare;  // after the seeding
+  bool relinked;  // else the folder AI/ is left exactly as prepared
+};
+
+// The entries of a folder with their types and, for links, their targets.
+std::string listing(const fs::path& folder) {
+  std::set<std::string> entries;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string line = entry.path().filename().string();
+    if (entry.is_symlink())
+      line += " -> " + fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file())
+      line += " (" + std::to_string(entry.file_size()) + " bytes)";
+    entries.insert(line);
+  }
+  std::string text;
+  for (const auto& line : entries) text += line + "\n";
+  return text;
+}
+
+// Deleting the dictionary from the per-user folder reseeds it at the next start; anything the
+// user put in its place, and a folder of the user's own, are left alone.
+TEST_F(WorkingFolderChoiceTest, AMissingSharedFileOfThePerUserFolderIsLinkedAgain) {
+  const RelinkCase cases[] = {
+      {.why = "deleted from the per-user folder",
+       .perUser = true,
+       .prepare = [](const fs::path& ai, const fs::path&) { fs::remove(ai / "dictionary.dat"); },
+       .relinked = true},
+      {.why = "a seeded link is left as it is",
+       .perUser = true,
+       .prepare = [](const fs::path&, const fs::path&) {},
+       .relinked = false},
+      {.why = "the user's own file in its place is kept",
+       .perUser = true,
+       .prepare =
+           [](const fs::path& ai, const fs::path&) {
+             fs::remove(ai / "dictionary.dat");
+             std::ofstream(ai / "dictionary.dat") << "моё\r\n";
+           },
+       .relinked = false},
+      {.why = "the user's link to a file that is gone is kept",
+       .perUser = true,
+       .prepare =
+           [](const fs::path& ai, const fs::path& root) {
+             fs::remove(ai / "dictionary.dat");
+             fs::create_symlink(root / "gone.dat", ai / "dictionary.dat");
+           },
+       .relinked = false},
+      {.why = "the file spelled in other letters is the same file to the program",
+       .perUser = true,
+       .prepare = [](const fs::path& ai,
+                     const fs::path&) { fs::rename(ai / "dictionary.dat", ai / "Dictionary.DAT"); },
+       .relinked = false},
+      {.why = "a folder given with --data-dir is the user's own",
+       .perUser = false,
+       .prepare = [](const fs::path& ai, const fs::path&) { fs::remove(ai / "dictionary.dat"); },
+       .relinked = false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.why);
+    testing_support::WorkingFolder temp;
+    temp.writeBytes("delivered/Data base/AI/Words.Dat", "ПРИВЕТ^Здравствуй!;\r\n");
+    temp.writeBytes("delivered/Data base/AI/dictionary.dat", "привет\r\n");
+    fs::create_directories(temp.path() / "current");
+    base::WorkingFolderRequest r;
+    r.currentFolder = temp.path() / "current";
+    r.deliveredCandidates = {temp.path() / "delivered" / "Data base"};
+    if (row.perUser)
+      r.xdgDataHome = (temp.path() / "xdg").string();
+    else
+      r.dataDir = temp.path() / "mine";
+    const fs::path ai = base::chooseWorkingFolder(r).folder / "Data base" / "AI";
+    row.prepare(ai, temp.path());
+    const std::string before = listing(ai);
+
+    const auto choice = base::chooseWorkingFolder(r);
+    EXPECT_FALSE(choice.seeded);
+    if (row.relinked) {
+      EXPECT_EQ(choice.relinked, std::vector<fs::path>{"AI/dictionary.dat"});
+      EXPECT_TRUE(fs::is_symlink(ai / "dictionary.dat"));
+      EXPECT_EQ(temp.readBytes("xdg/boltomir/Data base/AI/dictionary.dat"), "привет\r\n");
+    } else {
+      EXPECT_TRUE(choice.relinked.empty());
+      EXPECT_EQ(listing(ai), before);
+    }
+  }
+}
+
+TEST_F(WorkingFolderChoiceTest, TheCurrentFolderIsNeverGivenTheSharedFiles) {
+  temp_.writeBytes("delivered/Data base/AI/dictionary.dat", "привет\r\n");
+  temp_.writeBytes("current/Data base/AI/Words.Dat", "СВОЁ^Моё.;\r\n");
+  const auto choice = base::chooseWorkingFolder(request());
+  EXPECT_EQ(choice.reason, Reason::CurrentFolder);
+  EXPECT_TRUE(choice.relinked.empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root() / "current/Data base/AI/dictionary.dat")));
 }
 
 struct FailureCase {

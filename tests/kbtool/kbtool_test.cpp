@@ -207,6 +207,19 @@ TEST_F(KnowledgeBaseTest, ExportWarnsOfAFileThatWillNotComeBackByteForByte) {
   EXPECT_TRUE(report.warnings[0].starts_with("AI/W2.Dat: ")) << report.warnings[0];
 }
 
+// A seeded folder's dictionary is a link to the installed copy: export reads through it and
+// writes the file below its own name, leaving the installed copy alone.
+TEST_F(KnowledgeBaseTest, ExportReadsALinkedFileUnderItsOwnName) {
+  ASSERT_TRUE(
+      base::writeFileBytes(folder_.path() / "installed" / "dictionary.dat", "\xE4\xE0\r\n"));
+  fs::create_symlink(folder_.path() / "installed" / "dictionary.dat",
+                     dataBase() / "AI" / "dictionary.dat");
+  const auto report = kbtool::exportFolder(dataBase(), folder_.path() / "utf8");
+  EXPECT_EQ(report.problems, std::vector<std::string>{});
+  EXPECT_EQ(base::readFileBytes(folder_.path() / "utf8" / "AI" / "dictionary.dat"), "да\n");
+  EXPECT_EQ(base::readFileBytes(folder_.path() / "installed" / "dictionary.dat"), "\xE4\xE0\r\n");
+}
+
 TEST_F(KnowledgeBaseTest, StatsGivesTheMenusNumbers) {
   write("AI/Words.Dat", {"А^Б;В|Г;", "_Д^Е;"});
   // Words.Dat: 2 lines, 3 ";" and 1 "|"; the nine other files: AI.dat 2 lines, the rest 1 each.

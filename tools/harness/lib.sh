@@ -4,10 +4,28 @@
 # The checkout the calling script belongs to.
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
+# The Debian packages each kind of build needs, installed when missing by need_packages, as the
+# README's two commands install theirs. Every build: the compiler, CMake, Google Benchmark, and
+# the Russian word list with unmunch, from which the build makes the Speed Word dictionary.
+bench_packages="build-essential cmake libbenchmark-dev hunspell-ru hunspell-tools"
+# A build with the Qt front end (bench/dialogue_view.sh, bench/program_speed.sh), and the fonts
+# its faces are mapped to, so that text is laid out as in the program.
+gui_packages="qt6-base-dev qt6-multimedia-dev libxcb1-dev libgl-dev fonts-dejavu-core
+  fonts-liberation fonts-comic-neue fonts-wine"
+# The fuzzers: clang 14, and its runtime of libFuzzer and the sanitizers.
+fuzz_packages="build-essential clang-14 libclang-rt-14-dev"
+
+# need_packages PACKAGE... — installs the missing ones (with sudo unless run as root).
+need_packages() {
+  "$source_dir/scripts/packages.sh" "$@"
+}
+
 # Builds the targets after $1 in Release (-O2, no sanitizers, no Qt) in the build folder $1.
 build_release() {
   release_dir=$1
   shift
+  # shellcheck disable=SC2086  # a list of names
+  need_packages $bench_packages
   cmake -S "$source_dir" -B "$release_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
     -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF -DBOLTOMIR_SANITIZE=OFF -DBOLTOMIR_GUI=OFF >/dev/null
   cmake --build "$release_dir" -j2 --target "$@" >/dev/null
@@ -32,6 +50,8 @@ run_bench() {
 fuzz_build() {
   fuzz_output=$1
   shift
+  # shellcheck disable=SC2086  # a list of names
+  need_packages $fuzz_packages
   clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
     -fno-sanitize-recover=undefined -Wall -Wextra -I"$source_dir" "$@" -o "$fuzz_output"
 }
