@@ -226,9 +226,13 @@ void MenuBarWidget::build(QMenu* menu, toolkit::MenuItem& item, ViewSync& views)
 }
 
 void MenuBarWidget::takeBarLook() {
+  // Every role as the bar has it, not only those set on the bar itself: a pop-up is a window and
+  // would take the rest from the desktop.
+  QPalette look = bar_->palette();
+  look.setResolveMask(~QPalette::ResolveMask(0));
   for (QMenu* menu : bar_->findChildren<QMenu*>()) {
     menu->setFont(bar_->font());
-    menu->setPalette(bar_->palette());
+    menu->setPalette(look);
   }
 }
 
