@@ -117,8 +117,20 @@ void MainWindowView::applyStateNow() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   applyingState_ = false;
   self.takeGeometry({x(), y(), width(), height() - menuHeight()});
-  if (!maximise) setFixedSize(size());
+  if (!maximise) {
+    setFixedSize(size());
+    layFrameAnew();
+  }
   windowSeen_ = self.revision();
+}
+
+void MainWindowView::layFrameAnew() {
+  // Mapped anew, the window is framed as at its start: for a window of fixed size.
+  const QPoint place = pos();
+  hide();
+  show();
+  move(place);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 void MainWindowView::placeNow() {
