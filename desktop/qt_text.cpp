@@ -1,6 +1,5 @@
 #include "desktop/qt_text.h"
 
-
 #include "base/cp1251.h"
 
 namespace desktop {

@@ -44,9 +44,8 @@ TEST(DeliveredSettings, TheUsersAndTheBotsLinesHaveDistinctReadableColours) {
   EXPECT_GE(contrast(bot, background), 4.5) << "the bot's lines on the dialogue background";
   int widestChannel = 0;
   for (int shift : {0, 8, 16})
-    widestChannel = std::max(widestChannel,
-                             std::abs(static_cast<int>((user >> shift) & 0xFF) -
-                                      static_cast<int>((bot >> shift) & 0xFF)));
+    widestChannel = std::max(widestChannel, std::abs(static_cast<int>((user >> shift) & 0xFF) -
+                                                     static_cast<int>((bot >> shift) & 0xFF)));
   EXPECT_GE(widestChannel, 96) << "two hues, not two shades of one";
 }
 

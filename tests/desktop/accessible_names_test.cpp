@@ -59,7 +59,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasAName) {
     const char* window;
     QWidget* widget;
   } windows[] = {
-      {"main", &view}, {"editor", &editor}, {"about", &about},
+      {"main", &view},         {"editor", &editor}, {"about", &about},
       {"keyboard", &keyboard}, {"name", &name},
   };
   for (const auto& w : windows) {

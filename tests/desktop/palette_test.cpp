@@ -42,8 +42,7 @@ TEST(DesignedPaletteTest, DisabledTextKeepsItsContrastOnAnyBackground) {
   };
   for (const auto& c : cases) {
     const QColor disabled = desktop::legibleDisabledText(c.background);
-    EXPECT_GE(desktop::contrastRatio(disabled, c.background), desktop::kDisabledContrast)
-        << c.name;
+    EXPECT_GE(desktop::contrastRatio(disabled, c.background), desktop::kDisabledContrast) << c.name;
     EXPECT_LT(desktop::contrastRatio(disabled, c.background), 7.0)
         << c.name << ": still greyer than text";
   }
@@ -125,8 +124,7 @@ TEST_F(DarkDesktopTest, EveryTextStandsOutFromTheForcedBackgrounds) {
       {"the input field", view.inputField()},
       {"the \"Сказать\" caption", say},
   };
-  for (const auto& c : cases)
-    EXPECT_GE(inkContrast(rendered(*c.widget)), kReadable) << c.what;
+  for (const auto& c : cases) EXPECT_GE(inkContrast(rendered(*c.widget)), kReadable) << c.what;
 
   form.Self.setEnabled(false);
   views.syncAll();

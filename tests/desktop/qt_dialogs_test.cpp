@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -36,9 +36,11 @@ TEST(FontChoiceDialogTest, OpensOnTheCurrentNameStyleAndSize) {
     const char* style;
   } cases[] = {
       {"the designed font, a name that stands for an installed face",
-       {"MS Sans Serif", 8, toolkit::FontStyle::Regular, toolkit::kBlack}, "Обычный"},
+       {"MS Sans Serif", 8, toolkit::FontStyle::Regular, toolkit::kBlack},
+       "Обычный"},
       {"an installed face, bold italic, a size off the list",
-       {"DejaVu Sans", 13, toolkit::FontStyle::BoldItalic, toolkit::kBlack}, "Полужирный курсив"},
+       {"DejaVu Sans", 13, toolkit::FontStyle::BoldItalic, toolkit::kBlack},
+       "Полужирный курсив"},
   };
   for (const auto& c : cases) {
     desktop::FontChoiceDialog dialog(c.font, 0, nullptr);
