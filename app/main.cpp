@@ -29,6 +29,7 @@
 #include "desktop/keyboard_view.h"
 #include "desktop/main_window_view.h"
 #include "desktop/name_window_view.h"
+#include "desktop/program_identity.h"
 #include "desktop/qt_ports.h"
 #include "desktop/qt_text.h"
 #include "desktop/view_sync.h"
@@ -188,6 +189,11 @@ int runWindow(int& argc, char** argv) {
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
   desktop::installFontSubstitutes();
+  desktop::installProgramIdentity();
+  QTranslator qtTranslation;
+  if (!desktop::installQtTranslation(qtTranslation))
+    std::fputs("boltomir: Qt's Russian translation (qt6-translations-l10n) is not installed\n",
+               stderr);
 
   toolkit::Application application;
   desktop::QtErrorBox errorBox;

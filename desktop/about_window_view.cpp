@@ -82,6 +82,8 @@ AboutWindowView::AboutWindowView(modes::TForm3& form, ViewSync& views)
   button1_ = std::make_unique<ButtonWidget>(upper, form.Button1, views);
   button2_ = std::make_unique<ButtonWidget>(upper, form.Button2, views);
   memo_ = std::make_unique<MemoWidget>(lower, form.Memo1);
+  inform_->widget()->setAccessibleName(QString::fromUtf8("Фотография автора"));
+  memo_->widget()->setAccessibleName(QString::fromUtf8("История"));
   addSync([this] {
     for (auto* label : {label2_.get(), label1_.get(), label3_.get()}) label->sync(kHintDurationMs);
     inform_->sync(kHintDurationMs);

@@ -27,7 +27,8 @@ void ApplicationView::sync() {
   palette.setColor(QPalette::ToolTipBase, toQColor(application_.hintColor()));
   palette.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(palette);
-  QApplication::setApplicationName(toQt(application_.title()));
+  // The title is the error box's caption (ErrorDispatch); the application's name stays the
+  // program's Latin one, which X shows as the windows' class (program_identity.h).
 }
 
 }  // namespace desktop

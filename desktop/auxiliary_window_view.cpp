@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMoveEvent>
 
+#include "desktop/designed_palette.h"
 #include "desktop/qt_text.h"
 
 namespace desktop {
@@ -23,9 +24,7 @@ void AuxiliaryWindowView::syncWindow() {
   if (seen_ == model_.revision()) return;
   seen_ = model_.revision();
   setWindowTitle(toQt(model_.caption()));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, toQColor(model_.color()));
-  setPalette(palette);
+  setPalette(designedPalette(toQColor(model_.color())));
   const int menuHeight = menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0;
   const QSize size(std::max(1, model_.clientWidth()),
                    std::max(1, model_.clientHeight()) + menuHeight);

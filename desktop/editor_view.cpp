@@ -105,10 +105,14 @@ EditorView::EditorView(modes::TForm2& form, ViewSync& views)
     : AuxiliaryWindowView(form.Self, views) {
   pathFrame_ = std::make_unique<GroupBoxWidget>(client(), form.GroupBox1);
   path_ = std::make_unique<EditWidget>(pathFrame_->widget(), form.Edit1, views);
+  path_->widget()->setAccessibleName(QString::fromUtf8("Путь файла"));
   triggerFrame_ = std::make_unique<GroupBoxWidget>(client(), form.GroupBox2);
   rb1_ = std::make_unique<RadioButtonWidget>(triggerFrame_->widget(), form.RB1, views);
   rb2_ = std::make_unique<RadioButtonWidget>(triggerFrame_->widget(), form.RB2, views);
   period_ = std::make_unique<SpinEditWidget>(triggerFrame_->widget(), form.SpinEdit1, views);
+  period_->edit()->setAccessibleName(QString::fromUtf8("Период таймера"));
+  period_->upArrow()->setAccessibleName(QString::fromUtf8("Больше"));
+  period_->downArrow()->setAccessibleName(QString::fromUtf8("Меньше"));
   unit_ = std::make_unique<LabelWidget>(triggerFrame_->widget(), form.Label1);
   ok_ = std::make_unique<ButtonWidget>(client(), form.Button1, views);
   cancel_ = std::make_unique<ButtonWidget>(client(), form.Button2, views);

@@ -8,6 +8,8 @@ namespace desktop {
 KeyboardView::KeyboardView(inputaids::TForm4& form, ViewSync& views)
     : AuxiliaryWindowView(form.Self, views), form_(form) {
   menus_ = std::make_unique<MenuBarWidget>(addMenuBar(), form.MainMenu1, views);
+  // Its menu opens in the window's face, as the main window's does.
+  menus_->takeBarLook();
   auto* panel = new QWidget(client());
   const toolkit::Geometry& g = form.TabControl1.geometry();
   panel->setGeometry(g.left, g.top, g.width, g.height);

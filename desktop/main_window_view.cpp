@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QThread>
 
+#include "desktop/designed_palette.h"
 #include "desktop/qt_text.h"
 
 namespace desktop {
@@ -62,6 +63,9 @@ MainWindowView::MainWindowView(shell::TForm1& form, toolkit::Application& applic
   menus_ = std::make_unique<MenuBarWidget>(menuBar(), form.MainMenu, views);
   status_ = std::make_unique<StatusBarWidget>(statusBar(), form.SB1);
   statusBar()->setFixedHeight(kStatusBarHeight);
+  // What a screen reader calls the two controls a conversation happens in.
+  re1_->widget()->setAccessibleName(QString::fromUtf8("Диалог"));
+  input_->widget()->setAccessibleName(QString::fromUtf8("Ваша фраза"));
   addShortcuts(form.MainMenu.menus());
   qApp->installEventFilter(this);
   form.Self.onPlaced = [this] { placeNow(); };
@@ -113,8 +117,20 @@ void MainWindowView::applyStateNow() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   applyingState_ = false;
   self.takeGeometry({x(), y(), width(), height() - menuHeight()});
-  if (!maximise) setFixedSize(size());
+  if (!maximise) {
+    setFixedSize(size());
+    layFrameAnew();
+  }
   windowSeen_ = self.revision();
+}
+
+void MainWindowView::layFrameAnew() {
+  // Mapped anew, the window is framed as at its start: for a window of fixed size.
+  const QPoint place = pos();
+  hide();
+  show();
+  move(place);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 void MainWindowView::placeNow() {
@@ -142,15 +158,12 @@ void MainWindowView::syncWindow() {
   if (windowSeen_ == self.revision()) return;
   windowSeen_ = self.revision();
   setWindowTitle(toQt(self.caption()));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, toQColor(self.color()));
-  setPalette(palette);
+  setPalette(designedPalette(toQColor(self.color())));
   setAutoFillBackground(true);
   centralWidget()->setCursor(QCursor(toQtCursor(self.cursor())));
   // Every control without a font of its own takes the window's, the menus' pop-ups included.
-  const QFont font = toQFont(self.font().name, self.font().size, self.font().style);
-  setFont(font);
-  for (QMenu* menu : findChildren<QMenu*>()) menu->setFont(font);
+  setFont(toQFont(self.font().name, self.font().size, self.font().style));
+  menus_->takeBarLook();
   setEnabled(self.enabled());
   placeNow();
   if (self.visible() && !isVisible()) show();

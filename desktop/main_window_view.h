@@ -38,6 +38,9 @@ class MainWindowView final : public QMainWindow {
   /// Maximises or restores the window as the model holds it, waits until the window system has
   /// done it, and tells the model where the window now is and how large its client area is.
   void applyStateNow();
+  /// A window manager (openbox) keeps the resize strip of the maximised frame on the restored
+  /// window, though its size limits are fixed again: the window is framed anew.
+  void layFrameAnew();
   /// Tells the model how far the frame, title bar and menu bar reach beyond the client area.
   void reportFrame();
   int menuHeight() const;

@@ -19,6 +19,7 @@ NameWindowView::NameWindowView(modes::TForm5& form, ViewSync& views)
   const toolkit::Geometry& g = form.Bevel1.geometry();
   bevel->setGeometry(g.left, g.top, g.width, g.height);
   name_ = std::make_unique<EditWidget>(client(), form.Name, views);
+  name_->widget()->setAccessibleName(QString::fromUtf8("Ваше имя"));
   enter_ = std::make_unique<ButtonWidget>(client(), form.Enter, views);
   addSync([this] {
     name_->sync(kHintDurationMs);

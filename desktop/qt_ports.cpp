@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,6 +11,7 @@
 #include <ctime>
 
 #include "base/paths.h"
+#include "desktop/font_choice_dialog.h"
 #include "desktop/qt_text.h"
 
 namespace desktop {
@@ -90,18 +90,9 @@ bool QtDialogShower::execute(toolkit::ColorDialog& dialog) {
 }
 
 bool QtDialogShower::execute(toolkit::FontDialog& dialog) {
-  const toolkit::Font current = dialog.font();
-  bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(
-      &confirmed, toQFont(current.name, current.size, current.style), QApplication::activeWindow());
-  if (!confirmed) return false;
-  toolkit::Font font = current;
-  font.name = fromQt(chosen.family());
-  font.size = dialog.onlySize() > 0 ? dialog.onlySize() : chosen.pointSize();
-  font.style = chosen.bold()
-                   ? (chosen.italic() ? toolkit::FontStyle::BoldItalic : toolkit::FontStyle::Bold)
-                   : (chosen.italic() ? toolkit::FontStyle::Italic : toolkit::FontStyle::Regular);
-  dialog.setFont(font);
+  FontChoiceDialog chooser(dialog.font(), dialog.onlySize(), QApplication::activeWindow());
+  if (chooser.exec() != QDialog::Accepted) return false;
+  dialog.setFont(chooser.chosen());
   return true;
 }
 

@@ -44,7 +44,8 @@ class QtErrorBox final : public toolkit::ErrorBox {
   void showError(const std::string& title, const std::string& message) override;
 };
 
-/// The colour and font dialogs on QColorDialog and QFontDialog, over the active window.
+/// The colour dialog on QColorDialog and the font dialog on FontChoiceDialog, over the active
+/// window.
 class QtDialogShower final : public toolkit::DialogShower {
  public:
   bool execute(toolkit::ColorDialog& dialog) override;

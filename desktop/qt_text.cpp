@@ -1,7 +1,5 @@
 #include "desktop/qt_text.h"
 
-#include <QFontDatabase>
-
 #include "base/cp1251.h"
 
 namespace desktop {
@@ -34,18 +32,18 @@ toolkit::Color fromQColor(const QColor& color) {
 }
 
 void installFontSubstitutes() {
-  // The window's own font, "MS Sans Serif" 8 points, is a bitmap font of 13 pixels; Debian's
-  // fonts-wine carries one with the same widths and the Cyrillic letters, outside fontconfig's
-  // folders. Without it, Liberation Sans stands in (a little wider).
-  QFontDatabase::addApplicationFont("/usr/share/wine/fonts/ms_sans_serif.ttf");
-  // Liberation's families keep the widths of the fonts they stand for. Comic Neue has Comic
-  // Sans's shapes, not its widths. DejaVu is the last fallback.
+  // Outline faces with Cyrillic and real bold and italic, so a style asked for is drawn and text
+  // stays sharp at any scale of the screen. Liberation's families keep the widths of the fonts
+  // they stand for ("MS Sans Serif" 8 points comes out as Arial's widths, a little narrower than
+  // the old bitmap font); DejaVu, wider, is the last fallback.
   const QStringList sans{"Liberation Sans", "DejaVu Sans"};
   for (const char* name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma"})
     QFont::insertSubstitutions(name, sans);
   QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Liberation Sans", "DejaVu Sans"});
+  // The credits' informal face must have Cyrillic, or its letters would come from another face
+  // than its digits: Comfortaa's rounded letters have it; Comic Neue has none.
+  QFont::insertSubstitutions("Comic Sans MS", {"Comfortaa", "DejaVu Sans"});
 }
 
 QFont toQFont(const std::string& name, int pointSize, toolkit::FontStyle style) {

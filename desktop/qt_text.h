@@ -20,7 +20,8 @@ QColor toQColor(toolkit::Color color);
 toolkit::Color fromQColor(const QColor& color);
 QFont toQFont(const std::string& name, int pointSize, toolkit::FontStyle style);
 /// Maps the font names the windows are designed with ("MS Sans Serif", "Courier New",
-/// "Comic Sans MS", ...) to installed fonts of close widths. Call once after the application.
+/// "Comic Sans MS", ...) to installed outline fonts of close widths, with Cyrillic, bold and
+/// italic. Call once after the application.
 void installFontSubstitutes();
 Qt::CursorShape toQtCursor(toolkit::Cursor cursor);
 

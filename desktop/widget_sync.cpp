@@ -10,6 +10,15 @@
 
 namespace desktop {
 
+QString spokenCaption(const QString& caption) {
+  QString spoken;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // the character it marks, or "&&"'s one
+    spoken += caption[i];
+  }
+  return spoken;
+}
+
 void syncControl(QWidget& widget, const toolkit::Control& control, int hintDurationMs) {
   const toolkit::Geometry& g = control.geometry();
   const QRect rect(g.left, g.top, g.width, g.height);
@@ -179,18 +188,19 @@ void ButtonWidget::sync(int hintDurationMs) {
   seen_ = model_.revision();
   syncControl(*button_, model_, hintDurationMs);
   button_->setText(toQt(model_.caption()));
+  button_->setAccessibleName(spokenCaption(button_->text()));
   button_->setAutoRaise(model_.flat());
-  // The caption colour holds while the button is enabled; a disabled button greys as usual.
+  // The caption colour holds while the button is enabled; a disabled button takes the window's
+  // legible grey (designed_palette.h).
   QPalette palette = button_->palette();
   palette.setColor(QPalette::Active, QPalette::ButtonText, toQColor(model_.fontColor()));
   palette.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(model_.fontColor()));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   button_->setPalette(palette);
 }
 
 // ---- menu bar
 
-MenuBarWidget::MenuBarWidget(QMenuBar* bar, toolkit::MenuBar& model, ViewSync& views) {
+MenuBarWidget::MenuBarWidget(QMenuBar* bar, toolkit::MenuBar& model, ViewSync& views) : bar_(bar) {
   for (toolkit::MenuItem* menu : model.menus()) {
     QMenu* qmenu = bar->addMenu(toQt(menu->caption()));
     entries_.push_back({menu, qmenu->menuAction(), ~0ull});
@@ -215,6 +225,17 @@ void MenuBarWidget::build(QMenu* menu, toolkit::MenuItem& item, ViewSync& views)
   entries_.push_back({&item, action, ~0ull});
 }
 
+void MenuBarWidget::takeBarLook() {
+  // Every role as the bar has it, not only those set on the bar itself: a pop-up is a window and
+  // would take the rest from the desktop.
+  QPalette look = bar_->palette();
+  look.setResolveMask(~QPalette::ResolveMask(0));
+  for (QMenu* menu : bar_->findChildren<QMenu*>()) {
+    menu->setFont(bar_->font());
+    menu->setPalette(look);
+  }
+}
+
 void MenuBarWidget::sync() {
   for (Entry& entry : entries_) {
     // Qt toggles a checkable action by itself when it is chosen; the model's mark decides.
@@ -234,18 +255,25 @@ void MenuBarWidget::sync() {
 
 // ---- status bar
 
+namespace {
+constexpr int kPanelIndent = 1;
+}  // namespace
+
 StatusBarWidget::StatusBarWidget(QStatusBar* bar, toolkit::StatusBar& model)
     : model_(model), bar_(bar) {
   bar_->setSizeGripEnabled(false);
   for (std::size_t i = 0; i < model_.panelCount(); ++i) {
     auto* label = new QLabel(bar_);
-    // The status stays readable while a small window holds the main window disabled.
+    // Black, whatever the desktop's palette, and also while a small window holds the main window
+    // disabled: the status stays readable.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::WindowText));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      palette.setColor(group, QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
+    // One pixel between the sunken edge and the text: the designed panels are narrow.
+    label->setIndent(kPanelIndent);
     // The last panel runs to the right edge of the bar, however wide the window is.
     const bool last = i + 1 == model_.panelCount();
     if (last) {
@@ -264,7 +292,15 @@ void StatusBarWidget::sync(int hintDurationMs) {
   bar_->setToolTip(toQt(model_.hint()));
   bar_->setToolTipDuration(hintDurationMs);
   bar_->setCursor(QCursor(toQtCursor(model_.cursor())));
-  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setText(toQt(model_.panelText(i)));
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    QLabel* panel = panels_[i];
+    const QString text = toQt(model_.panelText(i));
+    // A text too long for its panel (a long Speed Word suggestion) ends in "…" rather than being
+    // cut; the last panel grows with the window.
+    const bool last = i + 1 == panels_.size();
+    const int room = panel->contentsRect().width() - panel->indent();
+    panel->setText(last ? text : panel->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  }
 }
 
 // ---- label
@@ -299,8 +335,10 @@ void GroupBoxWidget::sync(int hintDurationMs) {
   seen_ = model_.revision();
   syncControl(*box_, model_, hintDurationMs);
   box_->setTitle(toQt(model_.caption()));
+  // Only the enabled caption colour: the frame's disabled controls keep the window's grey.
   QPalette palette = box_->palette();
-  palette.setColor(QPalette::WindowText, toQColor(model_.captionColor()));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::WindowText, toQColor(model_.captionColor()));
   box_->setPalette(palette);
 }
 

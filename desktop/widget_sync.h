@@ -26,6 +26,10 @@
 
 namespace desktop {
 
+/// A caption as a screen reader should say it, as it is drawn: "&&" is one ampersand, and a
+/// lone "&" only marks the access key ("&Система" is "Система").
+QString spokenCaption(const QString& caption);
+
 /// Place, size, visible and enabled flags, hint and cursor of a control.
 void syncControl(QWidget& widget, const toolkit::Control& control, int hintDurationMs);
 
@@ -88,6 +92,8 @@ class MenuBarWidget {
  public:
   MenuBarWidget(QMenuBar* bar, toolkit::MenuBar& model, ViewSync& views);
   void sync();
+  /// Gives the pop-up menus, which are windows of their own, the bar's font and palette.
+  void takeBarLook();
 
  private:
   struct Entry {
@@ -96,6 +102,7 @@ class MenuBarWidget {
     std::uint64_t seen;
   };
   void build(QMenu* menu, toolkit::MenuItem& item, ViewSync& views);
+  QMenuBar* bar_;
   std::vector<Entry> entries_;
 };
 

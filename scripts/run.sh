@@ -6,7 +6,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake qt6-base-dev qt6-multimedia-dev libxcb1-dev \
-  libgl-dev fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-wine \
+  libgl-dev fonts-dejavu-core fonts-liberation fonts-comfortaa \
+  qt6-translations-l10n libqt6svg6 \
   hunspell-ru hunspell-tools fortunes-ru
 build="$top/build/release"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_TESTS=OFF >/dev/null

@@ -6,7 +6,8 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake pkg-config libgtest-dev libgmock-dev \
   qt6-base-dev qt6-multimedia-dev libxcb1-dev libgl-dev fonts-dejavu-core \
-  fonts-liberation fonts-comic-neue fonts-wine openbox hunspell-ru hunspell-tools \
+  fonts-liberation fonts-comfortaa \
+  qt6-translations-l10n libqt6svg6 openbox hunspell-ru hunspell-tools \
   fortunes-ru xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file \
   locales
 build="$top/build/test"

@@ -7,11 +7,11 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 # The Debian packages each kind of build needs, installed when missing by need_packages, as the
 # README's two commands install theirs. Every build: the compiler, CMake, Google Benchmark, and
 # the Russian word list with unmunch, from which the build makes the Speed Word dictionary.
-bench_packages="build-essential cmake libbenchmark-dev hunspell-ru hunspell-tools"
+bench_packages="build-essential cmake libbenchmark-dev hunspell-ru hunspell-tools fortunes-ru"
 # A build with the Qt front end (bench/dialogue_view.sh, bench/program_speed.sh), and the fonts
 # its faces are mapped to, so that text is laid out as in the program.
 gui_packages="qt6-base-dev qt6-multimedia-dev libxcb1-dev libgl-dev fonts-dejavu-core
-  fonts-liberation fonts-comic-neue fonts-wine"
+  fonts-liberation fonts-comfortaa qt6-translations-l10n libqt6svg6"
 # The fuzzers: clang 14, and its runtime of libFuzzer and the sanitizers.
 fuzz_packages="build-essential clang-14 libclang-rt-14-dev"
 
