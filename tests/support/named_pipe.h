@@ -24,9 +24,12 @@ class NamedPipe {
     if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
     releaser_ = std::thread([this] { releaseWhileAlive(); });
   }
+  /// Removes the pipe, so that a test may put a file in its place again.
   ~NamedPipe() {
     alive_ = false;
     releaser_.join();
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
   }
   NamedPipe(const NamedPipe&) = delete;
   NamedPipe& operator=(const NamedPipe&) = delete;
