@@ -130,7 +130,9 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
                    choice.folder.c_str());
     base::enterWorkingFolder(choice.folder);
     return true;
-  } catch (const base::WorkingFolderError& failure) {
+  } catch (const std::exception& failure) {
+    // Every failure here is a folder that cannot be used: a message and status 1, never an
+    // exception out of main.
     reportFolderFailure(failure.what(), !commandLine.console, argc, argv);
     return false;
   }
