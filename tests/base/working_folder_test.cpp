@@ -211,8 +211,9 @@ TEST_F(WorkingFolderChoiceTest, AFolderThisUserMayNotReadIsAnErrorNamingIt) {
     base::chooseWorkingFolder(r);
     ADD_FAILURE() << "no error";
   } catch (const base::WorkingFolderError& failure) {
-    EXPECT_TRUE(std::string(failure.what()).starts_with("Cannot use the working folder " +
-                                                        (root() / "locked").string() + ": "))
+    EXPECT_TRUE(
+        std::string(failure.what())
+            .starts_with("Cannot use the working folder " + (root() / "locked").string() + ": "))
         << failure.what();
   }
   fs::permissions(root() / "locked", fs::perms::owner_all);
