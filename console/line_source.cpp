@@ -14,10 +14,17 @@ namespace console {
 
 namespace {
 
+// The stop signals not set to be ignored by whoever started the program (a shell ignores SIGINT
+// for a background job): those stay ignored. A blocked signal is never ignored, so they must be
+// left out of the set rather than blocked with the others.
 sigset_t stopSignalSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, signal);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+    sigaddset(&set, signal);
+  }
   return set;
 }
 
@@ -29,23 +36,19 @@ std::optional<std::string> StreamLines::nextLine() {
   return line;
 }
 
-StopSignals::StopSignals() {
-  const sigset_t set = stopSignalSet();
-  blocked_ = ::sigprocmask(SIG_BLOCK, &set, nullptr) == 0;
-  if (blocked_) descriptor_ = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+StopSignals::StopSignals() : held_(stopSignalSet()) {
+  blocked_ = ::sigprocmask(SIG_BLOCK, &held_, nullptr) == 0;
+  if (blocked_) descriptor_ = ::signalfd(-1, &held_, SFD_NONBLOCK | SFD_CLOEXEC);
   if (descriptor_ < 0 && blocked_) {
     // Without a descriptor nobody would notice the signals: give them their default action back.
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::sigprocmask(SIG_UNBLOCK, &held_, nullptr);
     blocked_ = false;
   }
 }
 
 StopSignals::~StopSignals() {
   if (descriptor_ >= 0) ::close(descriptor_);
-  if (blocked_) {
-    const sigset_t set = stopSignalSet();
-    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  }
+  if (blocked_) ::sigprocmask(SIG_UNBLOCK, &held_, nullptr);
 }
 
 int StopSignals::take() {

@@ -6,6 +6,8 @@
 // are held back (blocked) for the whole session and arrive as a descriptor (signalfd) that the
 // line reader watches beside standard input, so a signal ends the reading between two turns and
 // the session then saves the dialogue on its ordinary path.
+#include <signal.h>
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -32,8 +34,9 @@ class StreamLines final : public LineSource {
 };
 
 /// SIGINT, SIGTERM and SIGHUP held back from their default action while the object lives, and
-/// readable as a descriptor once one has come. Make it before anything a signal should not
-/// interrupt; the program has no other thread that could take the signals instead.
+/// readable as a descriptor once one has come; a signal that was set to be ignored when the
+/// program started (a background job's SIGINT) stays ignored. Make it before anything a signal
+/// should not interrupt; the program has no other thread that could take the signals instead.
 class StopSignals {
  public:
   StopSignals();
@@ -51,6 +54,7 @@ class StopSignals {
   [[noreturn]] void endBy(int signal);
 
  private:
+  sigset_t held_;
   int descriptor_ = -1;
   bool blocked_ = false;
 };

@@ -37,13 +37,14 @@ grep -qx 'Здравствуй, человек!' "$WORK/out" || fail "the curren
 records() { utf8 "$kb/Data base/AI/Log.dat" | grep -c '^Конец диалога' || true; }
 
 # A signal mid-conversation ends it as the end of input does: the dialogue is in Log.dat, and the
-# program then ends by that signal. Job control keeps SIGINT from being ignored in the background.
-set -m
+# program then ends by that signal. The program is started with the three signals' default
+# actions, which a background job or nohup would otherwise have set to be ignored.
 for signal in INT TERM HUP; do
   rm -f "$WORK/in"
   mkfifo "$WORK/in"
   before="$(records)"
-  "$BOLTOMIR" --console --data-dir "$kb" <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
+  env --default-signal=INT,TERM,HUP "$BOLTOMIR" --console --data-dir "$kb" <"$WORK/in" \
+    >"$WORK/out" 2>"$WORK/err" &
   pid=$!
   exec 3>"$WORK/in"
   printf 'привет\n' >&3
@@ -53,6 +54,11 @@ for signal in INT TERM HUP; do
   done
   grep -qx 'Здравствуй, человек!' "$WORK/out" || fail "no reply before SIG$signal: $(cat "$WORK/err")"
   kill -s "$signal" "$pid"
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "SIG$signal did not end the conversation"; }
   status=0
   wait "$pid" || status=$?
   exec 3>&-
@@ -61,7 +67,6 @@ for signal in INT TERM HUP; do
   utf8 "$kb/Data base/AI/Log.dat" | tail -n 6 | grep -q 'CPU:     Здравствуй, человек!' ||
     fail "SIG$signal: the reply is not in the last record"
 done
-set +m
 
 # What a copy killed during a write left is removed at the start, and only that.
 printf 'cut' >"$kb/Data base/AI/.Words.Dat.a1B2c3"

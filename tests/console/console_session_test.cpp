@@ -219,6 +219,12 @@ TEST_F(ConsoleSessionTest, ALogThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(result.err, "Болтомир: Cannot open file Data base\\AI\\Log.dat.\n");
 }
 
+/// The stop signals with their default actions, whatever the test was started with (nohup, a
+/// background job): a signal set to be ignored is left ignored by the session.
+void giveStopSignalsTheirDefaultActions() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
 /// Both ends of a pipe, closed at the end.
 struct Pipe {
   Pipe() { EXPECT_EQ(::pipe(ends), 0); }
@@ -240,6 +246,10 @@ class PipedInput final : public console::LineSource {
       : signal_(signal), signalAfter_(signalAfter) {
     pipe_.put(bytes);
   }
+  // The signals' actions are set before the session holds them back.
+  struct DefaultActions {
+    DefaultActions() { giveStopSignalsTheirDefaultActions(); }
+  };
   std::optional<std::string> nextLine() override {
     auto line = lines_.nextLine();
     if (++given_ == signalAfter_) std::raise(signal_);
@@ -248,6 +258,7 @@ class PipedInput final : public console::LineSource {
   int stoppedBy() const { return lines_.stoppedBy(); }
 
  private:
+  DefaultActions defaultActions_;
   Pipe pipe_;
   console::StopSignals stop_;
   console::DescriptorLines lines_{pipe_.ends[0], stop_};
@@ -297,6 +308,7 @@ TEST(DescriptorLinesTest, ALastLineWithoutABreakIsSaidAtTheEndOfInput) {
 }
 
 TEST(DescriptorLinesTest, AStopSignalEndsTheInputAndAnUnfinishedLineIsNotSaid) {
+  giveStopSignalsTheirDefaultActions();
   Pipe pipe;
   console::StopSignals stop;
   ASSERT_GE(stop.descriptor(), 0);
@@ -306,6 +318,21 @@ TEST(DescriptorLinesTest, AStopSignalEndsTheInputAndAnUnfinishedLineIsNotSaid) {
   EXPECT_EQ(lines.nextLine(), std::nullopt);
   EXPECT_EQ(lines.stoppedBy(), SIGHUP);
   EXPECT_EQ(stop.take(), 0) << "the signal was taken once";
+}
+
+TEST(DescriptorLinesTest, ASignalSetToBeIgnoredStaysIgnored) {
+  giveStopSignalsTheirDefaultActions();
+  std::signal(SIGHUP, SIG_IGN);
+  Pipe pipe;
+  {
+    console::StopSignals stop;
+    console::DescriptorLines lines(pipe.ends[0], stop);
+    std::raise(SIGHUP);
+    pipe.put("дальше\n");
+    EXPECT_EQ(lines.nextLine(), "дальше") << "the conversation goes on";
+    EXPECT_EQ(lines.stoppedBy(), 0);
+  }
+  giveStopSignalsTheirDefaultActions();
 }
 
 struct CodesetCase {
