@@ -1,6 +1,8 @@
 // Program entry: the command line, then the working folder, chosen and entered before anything
 // else; then either the conversation in the terminal (--console) or the application with the main
 // window and, hidden, the four small windows, and the message loop until the main window closes.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
@@ -20,6 +22,7 @@
 #include "base/random_source.h"
 #include "base/working_folder.h"
 #include "console/console_session.h"
+#include "console/line_source.h"
 #include "console/terminal_text.h"
 #include "desktop/about_window_view.h"
 #include "desktop/application_view.h"
@@ -164,13 +167,18 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
                    (choice.folder / "Data base" / file).c_str());
     base::enterWorkingFolder(choice.folder);
     return true;
-  } catch (const base::WorkingFolderError& failure) {
+  } catch (const std::exception& failure) {
+    // Every failure here is a folder that cannot be used: a message and status 1, never an
+    // exception out of main.
     reportFolderFailure(failure.what(), !commandLine.console, argc, argv);
     return false;
   }
 }
 
 int runConsole() {
+  // Ctrl+C, SIGTERM and SIGHUP end the conversation as the end of input does, the dialogue saved;
+  // held back from here on, so that none can cut a turn or the save short.
+  console::StopSignals stopSignals;
   // A reader that stops early (| head) must not kill the program before the dialogue is saved.
   std::signal(SIGPIPE, SIG_IGN);
   // The terminal's character set and the user's date and time formats.
@@ -181,7 +189,15 @@ int runConsole() {
   toolkit::ErrorDispatch errors(errorBox, base::ru("Болтомир"));
   console::SystemClock clock(errors);
   base::ClockSeededRandom random;
-  return console::runConsoleSession(std::cin, std::cout, std::cerr, text, clock, errors, random);
+  console::DescriptorLines lines(STDIN_FILENO, stopSignals);
+  const int status =
+      console::runConsoleSession(lines, std::cout, std::cerr, text, clock, errors, random);
+  // Saved: now the signal may have its way, so that a calling shell sees the interrupt.
+  if (lines.stoppedBy() != 0) {
+    std::cout.flush();
+    stopSignals.endBy(lines.stoppedBy());
+  }
+  return status;
 }
 
 int runWindow(int& argc, char** argv) {

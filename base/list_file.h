@@ -23,7 +23,11 @@ Lines readListFile(std::string_view programPath);
 /// temporary file (".NAME.XXXXXX") in the same folder, is flushed to disk and renamed over the
 /// old file, and the folder is synced, so a reader sees the old content or the new, never half,
 /// and the new content survives a crash once the call returns. A symbolic link is written
-/// through: the file it finally names is replaced and the link stays. On any failure the old
+/// through, the link staying, only to a file of the user's own: the file it finally names (after
+/// any chain of links) must bear the link's name, letter case aside, be a regular file and
+/// belong to this user; any other link (another name, a folder or device, a dangling link,
+/// someone else's file) is refused with cannotCreateFile and nothing is written. A file that is
+/// no regular file (a folder, a named pipe) is refused the same way. On any failure the old
 /// file is left byte for byte as it was, the temporary file is removed, and
 /// cannotCreateFile(programPath) is thrown; also when the file exists but may not be written
 /// (no write permission for anyone, or not for this user): a read-only file is frozen. A file
@@ -43,7 +47,11 @@ void writeListPieces(std::string_view programPath, std::span<const std::string_v
 
 /// writeListFile for a file whose old content is meant to be discarded whole (the exchange file,
 /// rewritten as one line at every turn): a NUL byte in it is no reason to refuse the write, since
-/// nothing of the old content is kept. Every other check and error stays.
+/// nothing of the old content is kept. When no temporary file can be made beside an existing
+/// file, or renamed over it (a folder this user may not write, a file of another user in a
+/// sticky folder such as /tmp, a name too long for the temporary one), the file is rewritten in
+/// place instead: not atomic, but a writable file is then always answered. Every other check and
+/// error stays.
 void replaceListFile(std::string_view programPath, const Lines& lines);
 
 /// An exclusive advisory lock across processes for a read-modify-write of one file, held for the

@@ -74,11 +74,24 @@ TextBuffer TextBuffer::fromBytes(std::string_view bytes) {
   return buffer;
 }
 
-TextBuffer readTextFile(std::string_view programPath) {
-  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
+namespace {
+
+// Opens the file for reading, never waiting: a named pipe without a writer would hold open(2)
+// until one came, so it is opened without blocking and then refused, like a folder or a device,
+// by what fstat says the opened descriptor is (not by a look at the path before, which another
+// program could change in between). O_NONBLOCK changes nothing for reading a regular file.
+Descriptor openRegularFile(std::string_view programPath, struct stat& info) {
+  Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
     throw cannotOpenFile(programPath);
+  return fd;
+}
+
+}  // namespace
+
+TextBuffer readTextFile(std::string_view programPath) {
+  struct stat info {};
+  const Descriptor fd = openRegularFile(programPath, info);
   TextBuffer buffer;
   buffer.identity_ = identityOf(info);
   // The size from fstat is only a hint: one byte more shows at once whether the file grew, and
@@ -109,10 +122,8 @@ TextBuffer readTextFile(std::string_view programPath) {
 }
 
 void probeListFile(std::string_view programPath) {
-  const Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-    throw cannotOpenFile(programPath);
+  openRegularFile(programPath, info);
 }
 
 LineViews lineViews(std::string_view bytes) { return splitText(bytes, nullptr, nullptr); }

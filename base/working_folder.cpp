@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kDataBase = "Data base";
 
 [[noreturn]] void fail(const fs::path& folder, const std::string& why) {
-  throw WorkingFolderError("Cannot use the working folder " + folder.string() + ": " + why);
+  const std::string named = folder.empty() ? std::string("\"\"") : folder.string();
+  throw WorkingFolderError("Cannot use the working folder " + named + ": " + why);
 }
 
 fs::path perUserFolder(const WorkingFolderRequest& request) {
@@ -156,10 +157,16 @@ bool holdsDataBase(const fs::path& folder) {
   return false;
 }
 
-WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request) {
+namespace {
+
+WorkingFolderChoice choose(const WorkingFolderRequest& request) {
   WorkingFolderChoice choice;
   if (request.dataDir) {
-    choice.folder = fs::absolute(*request.dataDir);
+    // An empty name would be taken as the current folder by some calls and refused by others.
+    if (request.dataDir->empty()) fail(*request.dataDir, "an empty name names no folder");
+    std::error_code error;
+    choice.folder = fs::absolute(*request.dataDir, error);
+    if (error) fail(*request.dataDir, error.message());
     choice.reason = WorkingFolderChoice::Reason::CommandLine;
   } else if (holdsDataBase(request.currentFolder)) {
     choice.folder = request.currentFolder;
@@ -177,6 +184,18 @@ WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request) {
     choice.relinked = relinkMissingSharedFiles(choice.folder, request);
   }
   return choice;
+}
+
+}  // namespace
+
+WorkingFolderChoice chooseWorkingFolder(const WorkingFolderRequest& request) {
+  try {
+    return choose(request);
+  } catch (const fs::filesystem_error& failure) {
+    // Whatever the file system refused that the steps above did not foresee is still a folder
+    // that cannot be used, reported as such rather than ending the program.
+    fail(failure.path1(), failure.code().message());
+  }
 }
 
 std::vector<fs::path> deliveredDataCandidates(const fs::path& executable) {

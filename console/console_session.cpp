@@ -1,7 +1,6 @@
 #include "console/console_session.h"
 
 #include <ctime>
-#include <istream>
 #include <ostream>
 
 #include "base/cp1251.h"
@@ -9,6 +8,7 @@
 #include "engine/dialogue_engine.h"
 #include "shell/dialogue_header.h"
 #include "shell/exit_command.h"
+#include "shell/leftover_files.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/line_list.h"
 #include "toolkit/rich_view.h"
@@ -38,12 +38,14 @@ struct Controls {
 std::time_t SystemClock::now() const { return std::time(nullptr); }
 
 void StreamErrorBox::showError(const std::string& title, const std::string& message) {
-  err_ << text_.toTerminal(title) << ": " << text_.toTerminal(message) << std::endl;
+  err_ << text_.toTerminal(title) << ": " << text_.toTerminal(withVisibleControls(message))
+       << std::endl;
 }
 
 void ConsoleHost::showCpuLine(const std::string& text) {
   transcript_.ShowCpuLine(text);
-  out_ << text_.toTerminal(text) << std::endl;
+  // The dialogue log keeps the line as it is; the terminal gets no control character to obey.
+  out_ << text_.toTerminal(withVisibleControls(text)) << std::endl;
 }
 
 bool ConsoleHost::timerEnabled(engine::EngineTimer timer) const {
@@ -56,9 +58,11 @@ int ConsoleHost::timerInterval(engine::EngineTimer timer) const {
   return found == interval_.end() ? 0 : found->second;
 }
 
-int runConsoleSession(std::istream& in, std::ostream& out, std::ostream& err,
+int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
                       const TerminalText& text, toolkit::Clock& clock,
                       toolkit::ErrorDispatch& errors, base::RandomSource& random) {
+  // What a copy killed during a write left goes before anything reads, as at the window's start.
+  shell::removeLeftoverTemporaryFiles();
   Controls c;
   shell::Transcript transcript(
       {c.RE1, c.Log, c.ColorDialog2, c.FontDialog1, c.ColorDialog3, c.FontDialog2}, clock);
@@ -73,16 +77,19 @@ int runConsoleSession(std::istream& in, std::ostream& out, std::ostream& err,
   host.setTimerEnabled(engine::EngineTimer::Greeting, true);
   errors.runEvent([&] { engine.T10Timer(); });
 
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string phrase = text.fromTerminal(line);
+  while (auto line = in.nextLine()) {
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    std::string phrase = text.fromTerminal(*line);
     if (phrase.empty()) continue;
+    // A control character (an escape sequence, a backspace) would be learned into the knowledge
+    // base and later printed to someone's terminal; the window's input field never holds one.
     if (phrase.find_first_of(kMarkerCharacters) != std::string::npos ||
-        phrase.find_first_of(std::string_view("\0\r", 2)) != std::string::npos) {
-      err << text.toTerminal(base::ru(
-                 "Фраза со служебными символами (^ _ ; @ | или управляющими) не принята: "))
-          << line << std::endl;
+        holdsControlCharacter(phrase)) {
+      err << text.toTerminal(
+                 base::ru(
+                     "Фраза со служебными символами (^ _ ; @ | или управляющими) не принята: ") +
+                 withVisibleControls(phrase))
+          << std::endl;
       continue;
     }
     if (phrase.size() > kPhraseLimit) phrase.resize(kPhraseLimit);

@@ -7,17 +7,21 @@
 // or a reply carrying the exit marker, appends the dialogue to "Data base\AI\Log.dat" through the
 // window's own exit command and ends the session.
 //
-// A line is taken as the input field would hold it: a trailing CR is dropped, the text is
-// converted from the terminal's character set, and it is cut to the field's 255 characters. An
-// empty line is no turn. A line holding one of the knowledge base's marker characters
-// ("^", "_", ";", "@", "|") is thrown away with a note, as the window's input scan throws such
-// input away, so it is never learned into a broken key line. A turn's failure is written to the
-// error stream as the error box would show it, and the session goes on.
+// Its start removes the temporary files that a copy killed during a write left, as the window's
+// start does. A line is taken as the input field would hold it: a trailing CR is dropped, the
+// text is converted from the terminal's character set, and it is cut to the field's 255
+// characters. An empty line is no turn. A line holding one of the knowledge base's marker
+// characters ("^", "_", ";", "@", "|") or a control character (below 0x20, DEL) is thrown away
+// with a note, as the window's input scan throws such input away, so it is never learned into a
+// broken key line or into text that would drive a terminal. Replies are printed with their
+// control characters made visible (withVisibleControls), never raw. A turn's failure is written
+// to the error stream as the error box would show it, and the session goes on.
 #include <iosfwd>
 #include <map>
 #include <string>
 
 #include "base/random_source.h"
+#include "console/line_source.h"
 #include "console/terminal_text.h"
 #include "engine/dialogue_host.h"
 #include "shell/transcript.h"
@@ -84,9 +88,10 @@ class ConsoleHost final : public engine::DialogueHost {
 /// The input field's typing limit, which a line read is cut to.
 inline constexpr std::size_t kPhraseLimit = 255;
 
-/// Runs the whole session on the current working folder. Returns the exit status: 0 when the
-/// dialogue was appended to Log.dat, 1 when that failed (the message is on `err`).
-int runConsoleSession(std::istream& in, std::ostream& out, std::ostream& err,
+/// Runs the whole session on the current working folder, until `in` ends (the end of input, or
+/// a stop signal) or a farewell. Returns the exit status: 0 when the dialogue was appended to
+/// Log.dat, 1 when that failed (the message is on `err`).
+int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
                       const TerminalText& text, toolkit::Clock& clock,
                       toolkit::ErrorDispatch& errors, base::RandomSource& random);
 

@@ -20,7 +20,38 @@ std::string upper(std::string_view text) {
   return result;
 }
 
+constexpr unsigned char kDelete = 0x7F;
+constexpr unsigned char kC1InCp1251 = 0x98;
+
+bool isControlCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == kDelete || byte == kC1InCp1251;
+}
+
 }  // namespace
+
+bool holdsControlCharacter(std::string_view cp1251) {
+  for (const char c : cp1251)
+    if (isControlCharacter(c)) return true;
+  return false;
+}
+
+std::string withVisibleControls(std::string_view cp1251) {
+  std::string shown;
+  shown.reserve(cp1251.size());
+  for (const char c : cp1251) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!isControlCharacter(c)) {
+      shown += c;
+    } else if (byte == kC1InCp1251) {
+      shown += "M-^X";
+    } else {
+      shown += '^';
+      shown += byte == kDelete ? '?' : static_cast<char>(byte + 0x40);
+    }
+  }
+  return shown;
+}
 
 TerminalText TerminalText::forCurrentLocale() { return TerminalText(nl_langinfo(CODESET)); }
 

@@ -1,13 +1,11 @@
 #include "modes/bitmap_file.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
 #include "base/errors.h"
-#include "base/paths.h"
+#include "base/text_buffer.h"
 
 namespace modes {
 
@@ -37,10 +35,8 @@ toolkit::Color colour(std::uint32_t blue, std::uint32_t green, std::uint32_t red
 }  // namespace
 
 toolkit::Bitmap readBitmapFile(std::string_view programPath) {
-  std::ifstream file(base::resolvePath(programPath), std::ios::binary);
-  if (!file) throw base::cannotOpenFile(programPath);
-  const std::string data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw base::cannotOpenFile(programPath);
+  // Read as every other file is, so a named pipe in its place is refused rather than waited on.
+  const std::string data(base::readTextFile(programPath).bytes());
   const Bytes b(data);
   if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') throw notValid();
   const std::uint32_t pixelsAt = b.u32(10);

@@ -7,10 +7,6 @@
 
 namespace shell {
 
-namespace {
-constexpr std::string_view kLogPath = "Data base\\AI\\Log.dat";
-}  // namespace
-
 void ExitCommand::N4Click() {
   {
     base::FileLock lock(kLogPath);

@@ -1,8 +1,6 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
-#include "base/list_file.h"
-#include "engine/leftover_files.h"
 #include "inputaids/layout_conversion.h"
 #include "inputaids/virtual_keyboard.h"
 #include "modes/exchange_editor.h"
@@ -17,6 +15,7 @@
 #include "shell/exit_command.h"
 #include "shell/exit_sequence.h"
 #include "shell/knowledge_load.h"
+#include "shell/leftover_files.h"
 #include "shell/new_dialogue.h"
 #include "shell/start_shake.h"
 #include "shell/start_up.h"
@@ -285,9 +284,7 @@ void TForm1::FormCreate() {
   application.setHintHidePause(0);
   application.setHintColor(15780518);
   // What a copy killed during a write left beside the rewritten files goes before anything reads.
-  engine::removeLeftoverTemporaryFiles();
-  base::removeStaleTemporaryFiles("Data base\\AI\\Log.dat");
-  base::removeStaleTemporaryFiles(Settings::kPath);
+  removeLeftoverTemporaryFiles();
   startUp_->FormCreate();
   // Speed Word's application-wide key hook is installed last: a failure above leaves the run
   // without it.

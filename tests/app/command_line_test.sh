@@ -1,6 +1,6 @@
 # --help and --version need no display; Qt's own options are left to Qt; the help is printed in
 # the locale's character set; a wrong option is a usage error; a working folder that cannot be
-# made is reported on the terminal with a non-zero status.
+# used (empty, a file, below a file) is reported on the terminal with status 1.
 source "$APP_LIB"
 cd "$WORK"
 
@@ -46,6 +46,23 @@ for mode in --console ""; do
   grep -q "Cannot use the working folder $WORK/plain/kb" "$WORK/err" ||
     fail "no message naming the folder ($mode): $(cat "$WORK/err")"
 done
+
+# Every folder that cannot be used is one message and status 1, never an exception out of the
+# program: an empty name, a plain file, a folder below a plain file.
+for dir in "" "$WORK/plain" "$WORK/plain/kb"; do
+  for mode in --console ""; do
+    status=0
+    "$BOLTOMIR" $mode --data-dir "$dir" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+    [ "$status" -eq 1 ] || fail "--data-dir '$dir' ($mode) ended with status $status: $(cat "$WORK/err")"
+    grep -q "^boltomir: Cannot use the working folder " "$WORK/err" ||
+      fail "--data-dir '$dir' ($mode) gave no folder message: $(cat "$WORK/err")"
+    grep -q "terminate called" "$WORK/err" && fail "--data-dir '$dir' ($mode) aborted: $(cat "$WORK/err")"
+  done
+done
+status=0
+"$BOLTOMIR" --console --data-dir '' </dev/null 2>"$WORK/err" || status=$?
+grep -q 'Cannot use the working folder "": an empty name names no folder' "$WORK/err" ||
+  fail "an empty --data-dir is not named as such: $(cat "$WORK/err")"
 
 # Nothing was made in the per-user folder by the failures.
 [ ! -e "$XDG_DATA_HOME/boltomir" ] || fail "the per-user folder was made"

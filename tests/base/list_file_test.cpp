@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "tests/base/error_text.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/working_folder.h"
 
 namespace {
@@ -36,10 +38,14 @@ base::Lines cpLines(const Utf8Lines& lines) {
 }
 
 /// Every name below the folder, to see that nothing was left behind.
-std::set<std::string> namesBelow(const fs::path& folder) {
+/// Links are listed, never followed (a loop of links is listed too).
+std::set<std::string> namesBelow(const fs::path& folder, const fs::path& top = {}) {
   std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.insert(fs::relative(entry.path(), folder).string());
+  const fs::path root = top.empty() ? folder : top;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().lexically_relative(root).string());
+    if (!entry.is_symlink() && entry.is_directory()) names.merge(namesBelow(entry.path(), root));
+  }
   return names;
 }
 
@@ -82,6 +88,7 @@ TEST(ReadListFile, FindsTheFileIgnoringCase) {
 
 TEST(ReadListFile, WhatCannotBeOpenedIsNamedAsTheProgramSpellsIt) {
   testing_support::WorkingFolder folder;
+  const testing_support::NamedPipe pipe(folder.path() / "Data base/AI/Pipe.Dat");
   const struct {
     const char* why;
     std::string programPath;
@@ -89,13 +96,16 @@ TEST(ReadListFile, WhatCannotBeOpenedIsNamedAsTheProgramSpellsIt) {
       {.why = "missing file", .programPath = "Data base\\AI\\Pause.Dat"},
       {.why = "missing folder", .programPath = "Data base\\Sound\\Pause.Dat"},
       {.why = "a folder is no file", .programPath = "Data base\\AI"},
+      {.why = "a named pipe is no file, and is not waited on",
+       .programPath = "Data base\\AI\\Pipe.Dat"},
       {.why = "Cyrillic name", .programPath = cp("Data base\\AI\\Нет.Dat")},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(errorText([&] { base::readListFile(row.programPath); }),
-              "Cannot open file " + utf8(row.programPath))
-        << row.why;
+    const std::string message = "Cannot open file " + utf8(row.programPath);
+    EXPECT_EQ(errorText([&] { base::readListFile(row.programPath); }), message) << row.why;
+    EXPECT_EQ(errorText([&] { base::probeListFile(row.programPath); }), message) << row.why;
   }
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 TEST(WriteListFile, EveryLineEndsInCrLfAndReadsBack) {
@@ -174,6 +184,17 @@ TEST_F(FailedWrite, TargetIsAFolder) {
   EXPECT_TRUE(fs::is_directory(folder_.path() / "Data base/AI/Pause.Dat"));
 }
 
+TEST_F(FailedWrite, TargetIsANamedPipe) {
+  const testing_support::NamedPipe pipe(folder_.path() / "Data base/AI/Pause.Dat");
+  before_ = namesBelow(folder_.path());
+  expectFailureLeavesEverything("Data base\\AI\\Pause.Dat");
+  EXPECT_EQ(fs::status(folder_.path() / "Data base/AI/Pause.Dat").type(), fs::file_type::fifo);
+  EXPECT_EQ(errorText([] { base::replaceListFile("Data base\\AI\\Pause.Dat", {"reply"}); }),
+            "Cannot create file Data base\\AI\\Pause.Dat")
+      << "nor rewritten in place";
+  EXPECT_FALSE(pipe.waitedOn());
+}
+
 TEST_F(FailedWrite, PathGoesBelowARegularFile) {
   expectFailureLeavesEverything("Data base\\AI\\Words.Dat\\Inner.Dat");
 }
@@ -194,43 +215,97 @@ TEST_F(FailedWrite, ReadOnlyFolder) {
 
 namespace {
 
-TEST(WriteListFile, WritesThroughASymbolicLinkAndKeepsTheLink) {
+// A link is written through only to the user's own file of the same name; anything else a link
+// may point at (a file of another name, as a knowledge base from someone else could carry) is
+// left as it is.
+TEST(WriteListFile, WritesThroughALinkOnlyToTheUsersOwnFileOfTheSameName) {
   const struct {
     const char* why;
-    std::string linkTo;    // as stored in the link, relative to the link's folder unless absolute
-    std::string realFile;  // below the working folder
+    std::vector<std::pair<std::string, std::string>> links;  // link below the folder -> as stored
+    std::string realFile;                                    // below the folder; empty for none
+    bool written;
   } rows[] = {
-      {.why = "a link to a file in another folder",
-       .linkTo = "../../Elsewhere/Words.Dat",
-       .realFile = "Elsewhere/Words.Dat"},
-      {.why = "a link to a file of another name",
-       .linkTo = "Real.Dat",
-       .realFile = "Data base/AI/Real.Dat"},
-      {.why = "a link to a link", .linkTo = "Second.lnk", .realFile = "Elsewhere/Words.Dat"},
-      {.why = "an absolute link", .linkTo = "", .realFile = "Elsewhere/Words.Dat"},
+      {.why = "the same name in another folder",
+       .links = {{kWordsOnDisk, "../../Elsewhere/Words.Dat"}},
+       .realFile = "Elsewhere/Words.Dat",
+       .written = true},
+      {.why = "the same name in other letters",
+       .links = {{kWordsOnDisk, "../../Elsewhere/WORDS.DAT"}},
+       .realFile = "Elsewhere/WORDS.DAT",
+       .written = true},
+      {.why = "an absolute link",
+       .links = {{kWordsOnDisk, "@/Elsewhere/Words.Dat"}},
+       .realFile = "Elsewhere/Words.Dat",
+       .written = true},
+      {.why = "a chain of links ending at the same name",
+       .links = {{kWordsOnDisk, "Second.lnk"}, {"Data base/AI/Second.lnk", "../../Sync/Words.Dat"}},
+       .realFile = "Sync/Words.Dat",
+       .written = true},
+      {.why = "another name beside it",
+       .links = {{kWordsOnDisk, "Real.Dat"}},
+       .realFile = "Data base/AI/Real.Dat",
+       .written = false},
+      {.why = "another name above the folder, as an unpacked archive may carry",
+       .links = {{kWordsOnDisk, "../../.profile"}},
+       .realFile = ".profile",
+       .written = false},
+      {.why = "a chain of links whose last has another name",
+       .links = {{kWordsOnDisk, "../../Sync/Words.Dat"}, {"Sync/Words.Dat", "../.profile"}},
+       .realFile = ".profile",
+       .written = false},
+      {.why = "a folder of the same name",
+       .links = {{kWordsOnDisk, "../../Folder/Words.Dat"}},
+       .realFile = "",
+       .written = false},
+      {.why = "a dangling link",
+       .links = {{kWordsOnDisk, "../../Gone/Words.Dat"}},
+       .realFile = "",
+       .written = false},
+      {.why = "a loop of links",
+       .links = {{kWordsOnDisk, "Loop.lnk"}, {"Data base/AI/Loop.lnk", "Words.Dat"}},
+       .realFile = "",
+       .written = false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
     testing_support::WorkingFolder folder;
-    folder.writeLines(row.realFile, {"старое"});
-    fs::create_directories(folder.path() / "Data base/AI");
-    const fs::path link = folder.path() / kWordsOnDisk;
-    if (row.linkTo == "Second.lnk") {
-      fs::create_symlink("../../Elsewhere/Words.Dat", folder.path() / "Data base/AI/Second.lnk");
-      fs::create_symlink("Second.lnk", link);
-    } else {
-      fs::create_symlink(row.linkTo.empty() ? (folder.path() / row.realFile) : fs::path(row.linkTo),
-                         link);
+    const std::string old = cp("старое\r\nбез конца");
+    if (!row.realFile.empty()) folder.writeBytes(row.realFile, old);
+    fs::create_directories(folder.path() / "Folder/Words.Dat");
+    for (const auto& [link, to] : row.links) {
+      fs::create_directories((folder.path() / link).parent_path());
+      const std::string stored = to.starts_with("@") ? folder.path().string() + to.substr(1) : to;
+      fs::create_symlink(stored, folder.path() / link);
     }
-    const auto outside = namesBelow(folder.path() / fs::path(row.realFile).parent_path());
-    const auto beside = namesBelow(folder.path() / "Data base/AI");
+    const auto names = namesBelow(folder.path());
 
-    base::writeListFile(kWordsProgramPath, cpLines({"новое", "строки"}));
-    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
-    EXPECT_EQ(folder.readLines(row.realFile), (Utf8Lines{"новое", "строки"}));
-    EXPECT_EQ(namesBelow(folder.path() / fs::path(row.realFile).parent_path()), outside);
-    EXPECT_EQ(namesBelow(folder.path() / "Data base/AI"), beside) << "no temporary file left";
+    const std::string error = errorText([] {
+      base::writeListFile(kWordsProgramPath, cpLines({"новое", "строки"}));
+    });
+    EXPECT_TRUE(fs::is_symlink(folder.path() / kWordsOnDisk)) << "the link stays a link";
+    if (row.written) {
+      EXPECT_EQ(error, "(no error)");
+      EXPECT_EQ(folder.readLines(row.realFile), (Utf8Lines{"новое", "строки"}));
+      EXPECT_EQ(namesBelow(folder.path()), names) << "no temporary file left";
+    } else {
+      EXPECT_EQ(error, "Cannot create file Data base\\AI\\Words.Dat");
+      if (!row.realFile.empty()) {
+        EXPECT_EQ(folder.readBytes(row.realFile), old);
+      }
+      EXPECT_EQ(namesBelow(folder.path()), names) << "nothing made anywhere";
+    }
   }
+}
+
+TEST(WriteListFile, ALinkToAnotherUsersFileOfTheSameNameIsNotWrittenThrough) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  testing_support::WorkingFolder folder;
+  folder.writeBytes("Elsewhere/Words.Dat", "old\r\n");
+  ASSERT_EQ(::chown((folder.path() / "Elsewhere/Words.Dat").c_str(), 65534, 65534), 0);
+  fs::create_symlink("../../Elsewhere/Words.Dat", folder.path() / kWordsOnDisk);
+  EXPECT_EQ(errorText([] { base::writeListFile(kWordsProgramPath, {"new"}); }),
+            "Cannot create file Data base\\AI\\Words.Dat");
+  EXPECT_EQ(folder.readBytes("Elsewhere/Words.Dat"), "old\r\n");
 }
 
 TEST(WriteListFile, AFileNobodyMayWriteIsFrozen) {
@@ -374,6 +449,98 @@ TEST(FileLock, ALinkedFileIsLockedAndTidiedBesideItsTarget) {
   { const base::FileLock lock(kWordsProgramPath); }
   EXPECT_EQ(namesBelow(folder.path() / "Elsewhere"),
             (std::set<std::string>{".Words.Dat.lock", "Words.Dat"}));
+}
+
+TEST(FileLock, ALinkThatMayNotBeWrittenThroughIsLockedBesideItself) {
+  testing_support::WorkingFolder folder;
+  folder.writeBytes("Home/.profile", "PATH=/bin\n");
+  fs::create_symlink("../../Home/.profile", folder.path() / "Data base/AI/W2.Dat");
+  { const base::FileLock lock("Data base\\AI\\W2.Dat"); }
+  EXPECT_EQ(namesBelow(folder.path() / "Home"), std::set<std::string>{".profile"});
+  EXPECT_TRUE(fs::exists(folder.path() / "Data base/AI/.W2.Dat.lock"));
+}
+
+// The exchange file is rewritten in place when no temporary file can take its place, so a
+// writable exchange file is always answered; anywhere else the atomic replacement holds.
+TEST(ReplaceListFile, RewritesInPlaceOnlyWhenNoTemporaryFileCanBeMadeBesideIt) {
+  // A temporary name is the file's name and 8 more characters: past the longest name a folder
+  // takes for this one, whoever runs the test.
+  const std::string longName = std::string(250, 'T');
+  const struct {
+    const char* why;
+    std::string name;
+    bool readOnlyFolder;
+    fs::perms mode;
+    bool exchange;  // replaceListFile, else writeListFile
+    std::string error;
+    bool sameInode;
+  } rows[] = {
+      {.why = "a folder that takes a temporary file: replaced atomically",
+       .name = "Txt.Dat",
+       .readOnlyFolder = false,
+       .mode = fs::perms(0644),
+       .exchange = true,
+       .error = "(no error)",
+       .sameInode = false},
+      {.why = "no room for a temporary name: rewritten in place",
+       .name = longName,
+       .readOnlyFolder = false,
+       .mode = fs::perms(0644),
+       .exchange = true,
+       .error = "(no error)",
+       .sameInode = true},
+      {.why = "a folder this user may not write: rewritten in place",
+       .name = "Txt.Dat",
+       .readOnlyFolder = true,
+       .mode = fs::perms(0666),
+       .exchange = true,
+       .error = "(no error)",
+       .sameInode = true},
+      {.why = "a frozen file stays frozen",
+       .name = longName,
+       .readOnlyFolder = false,
+       .mode = fs::perms(0444),
+       .exchange = true,
+       .error = "Cannot create file Talk\\" + longName,
+       .sameInode = true},
+      {.why = "a knowledge-base file is never rewritten in place",
+       .name = longName,
+       .readOnlyFolder = false,
+       .mode = fs::perms(0644),
+       .exchange = false,
+       .error = "Cannot create file Talk\\" + longName,
+       .sameInode = true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    if (row.readOnlyFolder && ::geteuid() == 0) {
+      std::cout << "skipped as root, who writes into read-only folders: " << row.why << "\n";
+      continue;
+    }
+    testing_support::WorkingFolder folder;
+    const std::string old = "a much longer line of the other side\r\nand a second\r\n";
+    const fs::path file = folder.path() / "Talk" / row.name;
+    folder.writeBytes("Talk/" + row.name, old);
+    fs::permissions(file, row.mode);
+    if (row.readOnlyFolder) fs::permissions(file.parent_path(), fs::perms(0555));
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    const std::string programPath = "Talk\\" + row.name;
+    const std::string error = errorText([&] {
+      if (row.exchange)
+        base::replaceListFile(programPath, {"reply"});
+      else
+        base::writeListFile(programPath, {"reply"});
+    });
+    fs::permissions(file.parent_path(), fs::perms(0755));
+    EXPECT_EQ(error, row.error);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == before.st_ino, row.sameInode);
+    EXPECT_EQ(folder.readBytes("Talk/" + row.name), row.error == "(no error)" ? "reply\r\n" : old);
+    EXPECT_EQ(namesBelow(folder.path() / "Talk"), std::set<std::string>{row.name});
+  }
 }
 
 }  // namespace

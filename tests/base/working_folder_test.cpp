@@ -3,6 +3,7 @@
 #include "base/working_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -292,6 +293,17 @@ TEST_F(WorkingFolderChoiceTest, AFolderThatCannotBeMadeOrSeededIsAnErrorNamingIt
       {.why = "--data-dir naming a plain file is no folder",
        .prepare = [](auto& r, const fs::path& root) { r.dataDir = root / "a file"; },
        .messagePart = "it is not a folder"},
+      {.why = "an empty --data-dir names no folder",
+       .prepare = [](auto& r, const fs::path&) { r.dataDir = fs::path(); },
+       .messagePart = "folder \"\": an empty name names no folder"},
+      {.why = "a plain file named Data base stands where the copy goes",
+       .prepare =
+           [](auto& r, const fs::path& root) {
+             r.dataDir = root / "blocked";
+             fs::create_directories(root / "blocked");
+             std::ofstream(root / "blocked" / "Data base") << "not a folder";
+           },
+       .messagePart = "cannot copy the delivered knowledge base"},
       {.why = "no delivered copy to seed from",
        .prepare =
            [](auto& r, const fs::path& root) {
@@ -321,6 +333,24 @@ TEST_F(WorkingFolderChoiceTest, AFolderThatCannotBeMadeOrSeededIsAnErrorNamingIt
     }
   }
   EXPECT_FALSE(fs::exists(root() / "fresh" / "Data base")) << "nothing half seeded";
+}
+
+TEST_F(WorkingFolderChoiceTest, AFolderThisUserMayNotReadIsAnErrorNamingIt) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes any folder";
+  fs::create_directories(root() / "locked");
+  fs::permissions(root() / "locked", fs::perms::none);
+  auto r = request();
+  r.dataDir = root() / "locked";
+  try {
+    base::chooseWorkingFolder(r);
+    ADD_FAILURE() << "no error";
+  } catch (const base::WorkingFolderError& failure) {
+    EXPECT_TRUE(
+        std::string(failure.what())
+            .starts_with("Cannot use the working folder " + (root() / "locked").string() + ": "))
+        << failure.what();
+  }
+  fs::permissions(root() / "locked", fs::perms::owner_all);
 }
 
 TEST(DeliveredDataTest, IsLookedForInstalledFirstThenInTheBuildTree) {

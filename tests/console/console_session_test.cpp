@@ -3,7 +3,12 @@
 #include "console/console_session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -58,7 +63,8 @@ class ConsoleSessionTest : public ::testing::Test {
     toolkit::FakeClock clock(errors);
     testing_support::ScriptedRandom random;
     random.fallBackToLowest();
-    const int status = console::runConsoleSession(in, out, err, text, clock, errors, random);
+    console::StreamLines lines(in);
+    const int status = console::runConsoleSession(lines, out, err, text, clock, errors, random);
     std::string unread((std::istreambuf_iterator<char>(in)), {});
     return {status, out.str(), err.str(), unread};
   }
@@ -136,6 +142,14 @@ TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
        .input = std::string("при\rвет\nпри") + std::string(1, '\0') + "вет\n",
        .out = "Добрый день!\n",
        .noted = true},
+      {.why = "an escape sequence or a backspace throws the line away",
+       .input = "при\x1b[2Jвет\nпри\bвет\n",
+       .out = "Добрый день!\n",
+       .noted = true},
+      {.why = "a tab, a bell or a DEL throws the line away",
+       .input = "при\tвет\nпри\aвет\nпри\x7fвет\n",
+       .out = "Добрый день!\n",
+       .noted = true},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.why);
@@ -145,6 +159,39 @@ TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
     EXPECT_EQ(!result.err.empty(), row.noted) << result.err;
     EXPECT_EQ(read("Words.Dat"), words) << "nothing learned";
   }
+}
+
+TEST_F(ConsoleSessionTest, ANoteShowsARefusedLinesControlCharactersVisibly) {
+  const auto result = run("при\x1b]0;x\aвет\n");
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("при^[]0;x^Gвет"), std::string::npos) << result.err;
+}
+
+TEST_F(ConsoleSessionTest, RepliesArePrintedWithTheirControlCharactersMadeVisible) {
+  // A knowledge base from anywhere may hold what retitles and clears a terminal.
+  folder_.writeBytes("Data base/AI/W2.Dat",
+                     testing_support::cp("\x1b]0;чужой\a\x1b[2JПривет\x7f") + "\x98" + "!\r\n");
+  const auto result = run("ну ладно\n");
+  EXPECT_EQ(result.out, "Добрый день!\n^[]0;чужой^G^[[2JПривет^?M-^X!\n");
+  const Lines log = read("Log.dat");
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.ends_with(
+        "CPU:     \x1b]0;чужой\a\x1b[2JПривет\x7f"
+        "\u0098!");
+  })) << "the dialogue log keeps the reply as it is";
+}
+
+TEST_F(ConsoleSessionTest, TheStartRemovesTheTemporaryFilesAKilledCopyLeft) {
+  const std::vector<std::string> stale = {
+      "Data base/AI/.Words.Dat.a1B2c3", "Data base/AI/.W1.Dat.Qw3rT9",
+      "Data base/AI/.W2.Dat.Qw3rT9",    "Data base/AI/.Collection.Dat.xYz123",
+      "Data base/AI/.Log.dat.Zz9Zz9",   "Data base/ini/.Config.ini.aaaaaa"};
+  for (const auto& name : stale) folder_.writeBytes(name, "cut");
+  folder_.writeBytes("Data base/AI/.Words.Dat.kept", "not a temporary file's name");
+  run("");
+  for (const auto& name : stale)
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Data base/AI/.Words.Dat.kept"));
 }
 
 TEST_F(ConsoleSessionTest, ALongLineIsCutToTheInputFieldsLimit) {
@@ -170,6 +217,122 @@ TEST_F(ConsoleSessionTest, ALogThatCannotBeWrittenIsAFailure) {
   const auto result = run("привет\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "Болтомир: Cannot open file Data base\\AI\\Log.dat.\n");
+}
+
+/// The stop signals with their default actions, whatever the test was started with (nohup, a
+/// background job): a signal set to be ignored is left ignored by the session.
+void giveStopSignalsTheirDefaultActions() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
+/// Both ends of a pipe, closed at the end.
+struct Pipe {
+  Pipe() { EXPECT_EQ(::pipe(ends), 0); }
+  ~Pipe() {
+    ::close(ends[0]);
+    ::close(ends[1]);
+  }
+  void put(std::string_view bytes) const {
+    EXPECT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  int ends[2] = {-1, -1};
+};
+
+/// The lines of a pipe, as standard input would give them, with the stop signals held back; the
+/// signal is raised right after the line numbered `signalAfter` (from 1) has been given.
+class PipedInput final : public console::LineSource {
+ public:
+  PipedInput(std::string_view bytes, int signal, int signalAfter)
+      : signal_(signal), signalAfter_(signalAfter) {
+    pipe_.put(bytes);
+  }
+  // The signals' actions are set before the session holds them back.
+  struct DefaultActions {
+    DefaultActions() { giveStopSignalsTheirDefaultActions(); }
+  };
+  std::optional<std::string> nextLine() override {
+    auto line = lines_.nextLine();
+    if (++given_ == signalAfter_) std::raise(signal_);
+    return line;
+  }
+  int stoppedBy() const { return lines_.stoppedBy(); }
+
+ private:
+  DefaultActions defaultActions_;
+  Pipe pipe_;
+  console::StopSignals stop_;
+  console::DescriptorLines lines_{pipe_.ends[0], stop_};
+  int signal_;
+  int signalAfter_;
+  int given_ = 0;
+};
+
+TEST_F(ConsoleSessionTest, AStopSignalEndsTheSessionAndSavesTheDialogue) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    write("Log.dat", {});
+    std::ostringstream out, err;
+    const console::TerminalText text("UTF-8");
+    console::StreamErrorBox box(err, text);
+    toolkit::ErrorDispatch errors(box, testing_support::cp("Болтомир"));
+    toolkit::FakeClock clock(errors);
+    testing_support::ScriptedRandom random;
+    random.fallBackToLowest();
+    // The input stays open, as a terminal's does: only the signal ends it, lines read included.
+    PipedInput in("привет\nкак дела\nпри", signal, 1);
+    EXPECT_EQ(console::runConsoleSession(in, out, err, text, clock, errors, random), 0);
+    EXPECT_EQ(in.stoppedBy(), signal);
+    EXPECT_EQ(out.str(), "Добрый день!\nЗдравствуй!\n") << "nothing said after the signal";
+    const Lines log = read("Log.dat");
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+      return line.ends_with("CPU:     Здравствуй!");
+    }));
+    EXPECT_TRUE(log[log.size() - 2].starts_with("Конец диалога: ")) << "the record is whole";
+  }
+}
+
+TEST(DescriptorLinesTest, ALastLineWithoutABreakIsSaidAtTheEndOfInput) {
+  Pipe pipe;
+  pipe.put("а\r\n\nб");
+  ::close(pipe.ends[1]);
+  pipe.ends[1] = -1;
+  console::StopSignals stop;
+  console::DescriptorLines lines(pipe.ends[0], stop);
+  EXPECT_EQ(lines.nextLine(), "а\r");
+  EXPECT_EQ(lines.nextLine(), "");
+  EXPECT_EQ(lines.nextLine(), "б");
+  EXPECT_EQ(lines.nextLine(), std::nullopt);
+  EXPECT_EQ(lines.nextLine(), std::nullopt);
+  EXPECT_EQ(lines.stoppedBy(), 0);
+}
+
+TEST(DescriptorLinesTest, AStopSignalEndsTheInputAndAnUnfinishedLineIsNotSaid) {
+  giveStopSignalsTheirDefaultActions();
+  Pipe pipe;
+  console::StopSignals stop;
+  ASSERT_GE(stop.descriptor(), 0);
+  console::DescriptorLines lines(pipe.ends[0], stop);
+  pipe.put("при");
+  std::raise(SIGHUP);
+  EXPECT_EQ(lines.nextLine(), std::nullopt);
+  EXPECT_EQ(lines.stoppedBy(), SIGHUP);
+  EXPECT_EQ(stop.take(), 0) << "the signal was taken once";
+}
+
+TEST(DescriptorLinesTest, ASignalSetToBeIgnoredStaysIgnored) {
+  giveStopSignalsTheirDefaultActions();
+  std::signal(SIGHUP, SIG_IGN);
+  Pipe pipe;
+  {
+    console::StopSignals stop;
+    console::DescriptorLines lines(pipe.ends[0], stop);
+    std::raise(SIGHUP);
+    pipe.put("дальше\n");
+    EXPECT_EQ(lines.nextLine(), "дальше") << "the conversation goes on";
+    EXPECT_EQ(lines.stoppedBy(), 0);
+  }
+  giveStopSignalsTheirDefaultActions();
 }
 
 struct CodesetCase {

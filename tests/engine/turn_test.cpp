@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/named_pipe.h"
 
 namespace engine_testing {
 namespace {
@@ -135,6 +137,11 @@ struct FailureCase {
 };
 
 TEST_F(TurnTest, AFailingFileStepEndsTheTurnAndKeepsWhatWasShown) {
+  // A named pipe in a file's place is refused at once, like a missing file, and never waited on.
+  std::optional<testing_support::NamedPipe> pipe;
+  const auto pipeInPlaceOf = [&](const std::string& name) {
+    pipe.emplace(folder.path() / "Data base" / "AI" / name);
+  };
   const FailureCase cases[] = {
       {.why = "Povtor.Dat missing",
        .prepare = [this] { remove("Povtor.Dat"); },
@@ -161,6 +168,16 @@ TEST_F(TurnTest, AFailingFileStepEndsTheTurnAndKeepsWhatWasShown) {
        .phrase = "Привет",
        .draws = {2, 2},
        .message = "Cannot open file Data base\\AI\\Words.Dat"},
+      {.why = "Words.Dat a named pipe",
+       .prepare = [&] { pipeInPlaceOf("Words.Dat"); },
+       .phrase = "Привет",
+       .draws = {2, 2},
+       .message = "Cannot open file Data base\\AI\\Words.Dat"},
+      {.why = "W2.Dat a named pipe",
+       .prepare = [&] { pipeInPlaceOf("W2.Dat"); },
+       .phrase = "Ну ладно",
+       .draws = {2, 2},
+       .message = "Cannot open file Data base\\AI\\W2.Dat"},
       {.why = "W1.Dat missing for a question",
        .prepare = [this] { remove("W1.Dat"); },
        .phrase = "Кто ты?",
@@ -211,9 +228,12 @@ TEST_F(TurnTest, AFailingFileStepEndsTheTurnAndKeepsWhatWasShown) {
     EXPECT_EQ(utf8(state.LastCpuPhrase), "Прежде.");
     EXPECT_EQ(state.IdleTicks, 7);
     EXPECT_FALSE(host.input.empty()) << "the input field is not emptied";
-    if (row.why != std::string("Words.Dat missing")) {
+    if (pipe) {
+      EXPECT_FALSE(pipe->waitedOn());
+    } else if (row.why != std::string("Words.Dat missing")) {
       EXPECT_EQ(read("Words.Dat"), Events{"РАНЬШЕ^Прежде.;"}) << "nothing learned";
     }
+    pipe.reset();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "modes/bitmap_file.h"
 #include "modes/name_window.h"
 #include "tests/support/cp1251_literals.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/error_dispatch.h"
@@ -179,6 +180,11 @@ TEST(BitmapFileTest, ReadsWhatItKnowsAndRefusesTheRest) {
       EXPECT_EQ(read, expected);
     }
   }
+  const testing_support::NamedPipe pipe(folder.path() / "Data base/Images/Foto.bmp");
+  EXPECT_EQ(failureOf([] { modes::readBitmapFile("Data base\\Images\\Foto.bmp"); }),
+            "Cannot open file Data base\\Images\\Foto.bmp")
+      << "a named pipe is no picture";
+  EXPECT_FALSE(pipe.waitedOn());
 }
 
 class AboutWindowTest : public SmallWindowsTest {

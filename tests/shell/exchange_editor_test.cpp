@@ -2,6 +2,7 @@
 // shows, the hand-made modal pattern, the period's conversion on "Хорошо", "Отмена", the trigger
 // choice, the restore-defaults check mark, and every failure of the editor.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,21 @@ TEST_F(ExchangeEditorTest, OpeningShowsRow31AndAPeriodOfOneAndLeavesT6Running) {
   EXPECT_EQ(form2.SpinEdit1.text(), "1");
   EXPECT_TRUE(editorOpen());
   EXPECT_TRUE(form.T6.enabled());
+}
+
+TEST_F(ExchangeEditorTest, WithTheDeliveredSettingsOpeningTheEditorKeepsTheExchangeFile) {
+  // Two copies talk through the editor's first path until one opens the editor, which then shows
+  // row 31: the delivered row must name the same file, or the conversation moves to another.
+  std::ifstream delivered(BOLTOMIR_SOURCE_DIR "/data/ini/Config.ini");
+  ASSERT_TRUE(delivered);
+  Lines rows;
+  for (std::string row; std::getline(delivered, row);) rows.push_back(row);
+  writeSettings(rows);
+  errors.runEvent([this] { form.N2.click(); });  // a new dialogue reloads the settings
+  const std::string startUpPath = form2.Edit1.text();
+  open();
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_EQ(form2.Edit1.text(), startUpPath);
 }
 
 TEST_F(ExchangeEditorTest, ConfirmingStoresThePathAndConvertsThePeriodToMilliseconds) {

@@ -5,6 +5,7 @@
 #include "modes/exchange_mode.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "modes/tform3.h"
 #include "modes/tform5.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/named_pipe.h"
 
 namespace shell_testing {
 namespace {
@@ -78,6 +80,18 @@ class ExchangeTest : public MainWindowTest {
   void chooseTimerTrigger(const std::string& period) {
     form2.RB2.click();
     form2.SpinEdit1.setText(period);
+  }
+  /// The number of whole ticks until the exchange file has been read again, whatever it held
+  /// (the list is set to a line no read can give, and watched for a change).
+  int ticksUntilReread() {
+    const Lines unread = {"(not read again)"};
+    form.LoadtxtCpuCpu.clear();
+    form.LoadtxtCpuCpu.add(unread.front());
+    for (int ticks = 1; ticks <= 2000; ++ticks) {
+      clock.advanceTicks();
+      if (form.LoadtxtCpuCpu.lines() != unread) return ticks;
+    }
+    return -1;
   }
   /// The number of whole ticks until the exchange file has been read again.
   int ticksUntilRead() {
@@ -228,6 +242,96 @@ TEST_F(ExchangeTest, AMissingFileIsReportedOnceAndAgainAfterASuccess) {
   std::filesystem::remove(folder.path() / "Data base/Nope.Dat");
   clock.advanceTicks(3);
   EXPECT_EQ(shownMessages().size(), 2u) << "shown again after a success";
+}
+
+TEST_F(ExchangeTest, AFailingTurnIsTriedAgainOncePerPeriodNotAtEveryTick) {
+  // The tick sets the interval and disables Talk before its turn, so a turn that fails leaves
+  // the period in force.
+  const struct {
+    const char* why;
+    std::function<void()> prepare;
+    std::string message;
+  } rows[] = {
+      {.why = "a read-only exchange file: the write-back fails",
+       .prepare =
+           [this] {
+             writeExchange({"Привет"});
+             std::filesystem::permissions(folder.path() / "Txt.Dat", std::filesystem::perms(0444));
+           },
+       .message = "Cannot create file D:\\Txt.Dat."},
+      {.why = "an exchange file without a line: the turn fails at its phrase",
+       .prepare = [this] { writeExchange({}); },
+       .message = "List index out of bounds (0)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    row.prepare();
+    chooseTimerTrigger("2000");
+    form.Talk.setEnabled(true);
+    form.Cpu31.click();
+    EXPECT_EQ(ticksUntilReread(), 1);
+    EXPECT_EQ(shownMessages(), (Lines{row.message}));
+    EXPECT_EQ(form.T6.interval(), 2000);
+    EXPECT_FALSE(form.Talk.enabled());
+    EXPECT_EQ(ticksUntilReread(), (2000 + 15) / 16) << "the next try after a period";
+    EXPECT_EQ(ticksUntilReread(), (2000 + 15) / 16);
+    form.CpuUser1.click();
+    std::filesystem::permissions(folder.path() / "Txt.Dat", std::filesystem::perms(0644));
+    box.shown.clear();
+    form.T6.setInterval(1);
+  }
+}
+
+TEST_F(ExchangeTest, TheTimerTakesThePeriodFieldClampedToItsRange) {
+  const struct {
+    std::string field;
+    int interval;
+  } rows[] = {
+      {.field = "2500", .interval = 2500},   {.field = "0", .interval = 1},
+      {.field = "-40", .interval = 1},       {.field = "36000", .interval = 36000},
+      {.field = "36001", .interval = 36000}, {.field = "250000", .interval = 36000},
+      {.field = "x", .interval = 1},
+  };
+  writeExchange({"Привет"});
+  form.Cpu31.click();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.field);
+    chooseTimerTrigger(row.field);
+    form.T6.setInterval(1);
+    clock.advanceTicks();
+    EXPECT_EQ(form.T6.interval(), row.interval);
+  }
+}
+
+TEST_F(ExchangeTest, AnExchangePathThatIsNoFileIsReportedWithoutWaitingOnIt) {
+  chooseTimerTrigger("1");
+  form2.Edit1.setText("Data base\\Talk.Dat");
+  const auto talk = folder.path() / "Data base/Talk.Dat";
+  const struct {
+    const char* why;
+    bool pipe;  // a named pipe, else a folder
+  } rows[] = {
+      {.why = "a folder", .pipe = false},
+      {.why = "a named pipe", .pipe = true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    std::optional<testing_support::NamedPipe> pipe;
+    if (row.pipe)
+      pipe.emplace(talk);
+    else
+      std::filesystem::create_directories(talk);
+    form.Cpu31.click();
+    clock.advanceTicks(3);
+    EXPECT_EQ(shownMessages(), (Lines{"Cannot open file Data base\\Talk.Dat."}));
+    EXPECT_TRUE(form.Log.empty());
+    if (pipe) {
+      EXPECT_FALSE(pipe->waitedOn());
+    }
+    form.CpuUser1.click();
+    box.shown.clear();
+    std::filesystem::remove(talk);
+  }
 }
 
 TEST_F(ExchangeTest, APathTypedWhileTheReadsFailShowsOneBoxUntilAReadSucceeds) {

@@ -3,11 +3,13 @@
 // undo by "<" and Ctrl+Z; and the one-shot jobs wired to their timers.
 
 #include <filesystem>
+#include <optional>
 
 #include "base/date_time.h"
 #include "shell/transcript.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/named_pipe.h"
 
 namespace shell_testing {
 namespace {
@@ -100,12 +102,30 @@ TEST_F(MainWindowCommandsTest, LogDatIsRewrittenWholeWithCrLf) {
   }
 }
 
-TEST_F(MainWindowCommandsTest, AMissingLogDatIsReportedAndTheProgramGoesOn) {
-  std::filesystem::remove(folder.path() / "Data base/AI/Log.dat");
-  exitCommand();
-  EXPECT_EQ(shownMessages(), std::vector<std::string>{"Cannot open file Data base\\AI\\Log.dat."});
-  EXPECT_FALSE(form.Self.closed());
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "Data base/AI/Log.dat"));
+TEST_F(MainWindowCommandsTest, ALogDatThatCannotBeReadIsReportedAndTheProgramGoesOn) {
+  const auto log = folder.path() / "Data base/AI/Log.dat";
+  const struct {
+    const char* why;
+    bool pipe;  // a named pipe in its place, else none at all
+  } rows[] = {
+      {.why = "missing", .pipe = false},
+      {.why = "a named pipe, never waited on", .pipe = true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    box.shown.clear();
+    std::filesystem::remove(log);
+    std::optional<testing_support::NamedPipe> pipe;
+    if (row.pipe) pipe.emplace(log);
+    exitCommand();
+    EXPECT_EQ(shownMessages(),
+              std::vector<std::string>{"Cannot open file Data base\\AI\\Log.dat."});
+    EXPECT_FALSE(form.Self.closed());
+    EXPECT_EQ(std::filesystem::exists(log), row.pipe) << "nothing made in its place";
+    if (pipe) {
+      EXPECT_FALSE(pipe->waitedOn());
+    }
+  }
 }
 
 TEST_F(MainWindowCommandsTest, ALogDatThatCannotBeWrittenStaysAsItWas) {

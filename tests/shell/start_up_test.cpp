@@ -122,7 +122,7 @@ TEST_F(StartUpTest, TheDeliveredSettingsFileGivesTheDesignedLook) {
   EXPECT_EQ(form.ConfigFile.count(), 31u);
   EXPECT_EQ(form.Config.SwitchValue(3), "YES");
   EXPECT_EQ(form.Config.SwitchValue(4), "YES");
-  EXPECT_EQ(form.ConfigFile.get(30), "Adres=Data base\\Txt.Dat");
+  EXPECT_EQ(form.ConfigFile.get(30), "Adres=D:\\Txt.Dat") << "the editor's first path";
   for (const auto& line : form.ConfigFile.lines())
     EXPECT_NE(line.find('='), std::string::npos) << "every row is key=value: " << line;
 }
