@@ -2,6 +2,7 @@
 // their order, and what a failure leaves (one box, the designed look for every row not applied).
 #include "shell/start_up.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,7 +33,8 @@ class StartUpTest : public MainWindowTest {
   }
 
   /// Every appearance row from `fromRow` on still shows the window's designed look.
-  void expectDesignedLook(int fromRow) const {
+  // Rows listed in `ownRows` are left to the caller: the delivered file chooses its own there.
+  void expectDesignedLook(int fromRow, std::initializer_list<int> ownRows = {}) const {
     const auto& user = form.FontDialog1.font();
     const auto& cpu = form.FontDialog2.font();
     const auto& input = form.FontDialog3.font();
@@ -59,7 +61,8 @@ class StartUpTest : public MainWindowTest {
         {28, input.style == FontStyle::Regular},
     };
     for (const auto& look : looks) {
-      if (look.row >= fromRow) {
+      if (look.row >= fromRow &&
+          std::find(ownRows.begin(), ownRows.end(), look.row) == ownRows.end()) {
         EXPECT_TRUE(look.designed) << "row " << look.row;
       }
     }
@@ -118,7 +121,12 @@ TEST_F(StartUpTest, TheDeliveredSettingsFileGivesTheDesignedLook) {
                     std::string(std::istreambuf_iterator<char>(delivered), {}));
   create();
   EXPECT_TRUE(box.shown.empty());
-  expectDesignedLook(7);
+  // The delivered file tells the user's lines from the bot's by colour (rows 15 and 16); every
+  // other row gives the designed look.
+  expectDesignedLook(7, {15, 16});
+  EXPECT_NE(form.ColorDialog2.color(), form.ColorDialog3.color());
+  EXPECT_NE(form.ColorDialog2.color(), form.RE1.color());
+  EXPECT_NE(form.ColorDialog3.color(), form.RE1.color());
   EXPECT_EQ(form.ConfigFile.count(), 31u);
   EXPECT_EQ(form.Config.SwitchValue(3), "YES");
   EXPECT_EQ(form.Config.SwitchValue(4), "YES");
