@@ -34,7 +34,13 @@ void WordsCache::setEnabled(bool enabled) {
   if (!enabled) forget();
 }
 
+std::size_t WordsCache::preload() {
+  WordsFile words(*this);
+  return words.lineCount();
+}
+
 void WordsCache::forget() {
+  pending_.stop();
   trusted_ = false;
   identity_ = {};
   nulFree_ = false;
@@ -51,8 +57,9 @@ void WordsCache::forget() {
 
 WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   if (cache_.enabled_ && cache_.trusted_ && base::fileIdentity(files::kWords) == cache_.identity_) {
-    // Unchanged since the last turn: the second turn on it builds the index.
-    if (!cache_.index_) cache_.index_ = std::make_unique<WordsIndex>(lines());
+    // Unchanged since the last turn: from now on the index is worth building.
+    if (!cache_.index_ && !cache_.pending_.running()) startIndex();
+    takeIndexWhenBuilt();
     return;
   }
   const std::int64_t takenNs = nowNs();
@@ -84,13 +91,67 @@ const base::LineViews& WordsFile::lines() {
   return cache_.lines_;
 }
 
+void WordsFile::startIndex() {
+  PendingIndex::Source source;
+  if (cache_.split_) {
+    source.lines = cache_.lines_;
+  } else {
+    // The builder splits the bytes itself, so this turn does not.
+    source.bytes = cache_.buffer_.bytes();
+    if (cache_.removed_) source.removed = cache_.removed_->first;
+    source.appended = cache_.appended_;
+  }
+  cache_.pending_.start(std::move(source));
+}
+
+void WordsFile::takeIndexWhenBuilt() {
+  std::optional<PendingIndex::Built> built = cache_.pending_.takeIfDone();
+  if (!built) return;
+  if (!cache_.split_) {
+    // The builder's lines are the bytes' lines with every change of learning applied.
+    cache_.lines_ = std::move(built->lines);
+    cache_.removed_.reset();
+    cache_.appended_.clear();
+    cache_.split_ = true;
+  }
+  cache_.index_ = std::move(built->index);
+}
+
+void WordsFile::noteChange(std::optional<std::size_t> index, std::string_view text) {
+  if (cache_.index_) {
+    if (index)
+      cache_.index_->moved(*index, text);
+    else
+      cache_.index_->appended(text);
+  } else if (index) {
+    cache_.pending_.moved(*index, text);
+  } else {
+    cache_.pending_.appended(text);
+  }
+}
+
 bool WordsFile::unsplitEdits() const {
   return !cache_.split_ && (cache_.removed_ || !cache_.appended_.empty());
 }
 
 std::size_t WordsFile::lineCount() {
-  if (cache_.split_ || !cache_.textLines_) return lines().size();
+  if (cache_.split_) return lines().size();
+  // Changes before the lines are made come only after a pass that counted them.
+  if (!cache_.textLines_) measureText();
   return *cache_.textLines_ - (cache_.removed_ ? 1 : 0) + cache_.appended_.size();
+}
+
+void WordsFile::measureText() {
+  std::size_t count = 0;
+  bool allCrLf = true;
+  const std::string_view bytes = cache_.buffer_.bytes();
+  const std::size_t textSize = base::forEachLine(bytes, [&](std::string_view, base::LineEnd end) {
+    ++count;
+    allCrLf = allCrLf && end == base::LineEnd::CrLf;
+    return true;
+  });
+  cache_.textLines_ = count;
+  cache_.textCanonical_ = allCrLf && textSize == bytes.size();
 }
 
 std::string_view WordsFile::line(std::size_t i) {
@@ -167,12 +228,13 @@ std::string_view WordsFile::make(std::string line) {
 void WordsFile::append(std::string line) {
   if (!cache_.split_ && cache_.textLines_) {
     cache_.appended_.push_back(make(std::move(line)));
+    noteChange(std::nullopt, cache_.appended_.back());
     return;
   }
   lines();
   const std::string_view text = make(std::move(line));
   cache_.lines_.push_back(text);
-  if (cache_.index_) cache_.index_->appended(text);
+  noteChange(std::nullopt, text);
 }
 
 void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
@@ -181,6 +243,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
     if (index < *cache_.textLines_ && previous_ && previous_->first == index) {
       cache_.removed_ = previous_;
       cache_.appended_.push_back(make(std::string(previous_->second) + std::string(suffix)));
+      noteChange(index, cache_.appended_.back());
       return;
     }
     if (index >= *cache_.textLines_) {
@@ -189,6 +252,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
       const std::string_view text = make(std::string(*added) + std::string(suffix));
       cache_.appended_.erase(added);
       cache_.appended_.push_back(text);
+      noteChange(index, text);
       return;
     }
   }
@@ -196,7 +260,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
   const std::string_view text = make(std::string(cache_.lines_[index]) + std::string(suffix));
   cache_.lines_.erase(cache_.lines_.begin() + static_cast<std::ptrdiff_t>(index));
   cache_.lines_.push_back(text);
-  if (cache_.index_) cache_.index_->moved(index, text);
+  noteChange(index, text);
 }
 
 const base::FileIdentity* WordsFile::nulFreeVersion() const {
