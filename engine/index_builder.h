@@ -2,12 +2,14 @@
 // Where the key index of Words.Dat is built. At 1,000,000 lines building it takes many times
 // as long as reading the file, so the program builds it on a thread of its own while the turns
 // go on with the plain scan; a test builds it at once, or holds it back, to know exactly which
-// turn gets it. The job only reads what it was given and writes its own result, so whoever
-// starts it may read that result once done() says so, or once finish() returned.
+// turn gets it. A job owns what it reads and the place it writes its result to, so a job that
+// was asked to stop may go on for a moment without anyone waiting for it.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -15,13 +17,15 @@ class IndexBuilder {
  public:
   using Job = std::function<void(std::stop_token)>;
   virtual ~IndexBuilder() = default;
-  /// Starts the job. The job started before it has been finished.
+  /// Starts the job. The job started before it was waited for or cancelled.
   virtual void start(Job job) = 0;
-  /// The job started last has ended.
+  /// The job started last has ended: whatever it wrote may be read.
   virtual bool done() const = 0;
-  /// Returns once the job started last has ended; with `stop`, the job is asked to stop first
-  /// (a job that did not begin yet may then never run).
-  virtual void finish(bool stop) = 0;
+  /// Returns once the job started last has ended.
+  virtual void wait() = 0;
+  /// Asks the job started last to stop, without waiting for it (a job that did not begin yet
+  /// may never run). Nobody reads its result afterwards.
+  virtual void cancel() = 0;
 };
 
 /// Runs the job inside start(): the turn that starts it waits for it.
@@ -29,26 +33,32 @@ class InlineIndexBuilder final : public IndexBuilder {
  public:
   void start(Job job) override { job(std::stop_token()); }
   bool done() const override { return true; }
-  void finish(bool) override {}
+  void wait() override {}
+  void cancel() override {}
 };
 
-/// Runs the job on a thread of its own. It keeps the priority of the turns: a turn that drops
-/// a build waits for the job to see the stop, which a job starved by a lower priority on a busy
-/// machine would be slow to do.
+/// Runs each job on a thread of its own, at a lower priority than the turns: where every core is
+/// busy, the turns come first. A cancelled job's thread is joined once it has ended, at the
+/// next start, or when the builder goes, which asks every thread to stop and joins it.
 class ThreadIndexBuilder final : public IndexBuilder {
  public:
   ThreadIndexBuilder() = default;
-  ~ThreadIndexBuilder() override { finish(true); }
+  ~ThreadIndexBuilder() override = default;
   ThreadIndexBuilder(const ThreadIndexBuilder&) = delete;
   ThreadIndexBuilder& operator=(const ThreadIndexBuilder&) = delete;
 
   void start(Job job) override;
-  bool done() const override { return done_.load(std::memory_order_acquire); }
-  void finish(bool stop) override;
+  bool done() const override;
+  void wait() override;
+  void cancel() override;
 
  private:
-  std::atomic<bool> done_{true};
-  std::jthread thread_;
+  struct Run {
+    std::shared_ptr<std::atomic<bool>> ended;
+    std::jthread thread;  // last: going first, it stops and joins before `ended` goes
+  };
+  std::vector<Run> cancelled_;
+  Run current_;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-// How many lines the job handles between two looks at whether it should stop: a stop is
-// waited for by a turn, so it must come within a small fraction of a millisecond.
+// How many lines the job handles between two looks at whether it should stop: a stopped job
+// should give its core back within a small fraction of a millisecond.
 constexpr std::size_t kLinesBetweenStopChecks = 4096;
 
 }  // namespace
@@ -21,28 +21,31 @@ void PendingIndex::setBuilder(std::unique_ptr<IndexBuilder> builder) {
 
 void PendingIndex::start(Source source) {
   stop();
-  source_ = std::move(source);
+  result_ = std::make_shared<std::unique_ptr<Built>>();
   running_ = true;
-  builder_->start([this](std::stop_token stop) { result_ = build(source_, stop); });
+  builder_->start([source = std::move(source), result = result_](std::stop_token stop) {
+    *result = build(source, stop);
+  });
 }
 
-std::optional<PendingIndex::Built> PendingIndex::build(const Source& source, std::stop_token stop) {
-  Built built;
+std::unique_ptr<PendingIndex::Built> PendingIndex::build(const Source& source,
+                                                         std::stop_token stop) {
+  auto built = std::make_unique<Built>();
   if (source.lines) {
-    built.lines = *source.lines;
+    built->lines = *source.lines;
   } else {
     // The lines as the file's reader makes them, then learning's changes to them.
     base::forEachLine(source.bytes, [&](std::string_view line, base::LineEnd) {
-      built.lines.push_back(line);
-      return built.lines.size() % kLinesBetweenStopChecks != 0 || !stop.stop_requested();
+      built->lines.push_back(line);
+      return built->lines.size() % kLinesBetweenStopChecks != 0 || !stop.stop_requested();
     });
-    if (stop.stop_requested()) return std::nullopt;
+    if (stop.stop_requested()) return nullptr;
     if (source.removed)
-      built.lines.erase(built.lines.begin() + static_cast<std::ptrdiff_t>(*source.removed));
-    built.lines.insert(built.lines.end(), source.appended.begin(), source.appended.end());
+      built->lines.erase(built->lines.begin() + static_cast<std::ptrdiff_t>(*source.removed));
+    built->lines.insert(built->lines.end(), source.appended.begin(), source.appended.end());
   }
-  built.index = std::make_unique<WordsIndex>(built.lines, stop);
-  if (stop.stop_requested()) return std::nullopt;
+  built->index = std::make_unique<WordsIndex>(built->lines, stop);
+  if (stop.stop_requested()) return nullptr;
   return built;
 }
 
@@ -54,13 +57,12 @@ void PendingIndex::appended(std::string_view text) {
   if (running_) changes_.push_back({std::nullopt, text});
 }
 
-std::optional<PendingIndex::Built> PendingIndex::takeIfDone() {
-  if (!running_ || !builder_->done()) return std::nullopt;
-  builder_->finish(false);
+std::unique_ptr<PendingIndex::Built> PendingIndex::takeIfDone() {
+  if (!running_ || !builder_->done()) return nullptr;
+  builder_->wait();
   running_ = false;
-  std::optional<Built> built = std::move(result_);
+  std::unique_ptr<Built> built = std::move(*result_);
   result_.reset();
-  source_ = {};
   if (built) {
     for (const Change& change : changes_) {
       if (change.movedFrom) {
@@ -77,14 +79,13 @@ std::optional<PendingIndex::Built> PendingIndex::takeIfDone() {
 }
 
 void PendingIndex::wait() {
-  if (running_) builder_->finish(false);
+  if (running_) builder_->wait();
 }
 
 void PendingIndex::stop() {
-  if (running_) builder_->finish(true);
+  if (running_) builder_->cancel();
   running_ = false;
   result_.reset();
-  source_ = {};
   changes_.clear();
 }
 

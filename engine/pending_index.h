@@ -5,8 +5,9 @@
 // the finished index is taken, so what is handed over indexes the lines as they are then.
 //
 // What the job reads must stay as it is while it runs: the bytes of the version read and the
-// lines learning made are never changed in place, only let go of, and whoever keeps them calls
-// stop() before letting go. A version that is no longer current is stopped, never handed over.
+// lines learning made are never changed in place, and the job keeps them alive itself (the
+// source's owners), so a build that is stopped needs no waiting for. A version that is no
+// longer current is stopped, never handed over.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class PendingIndex {
     std::string_view bytes;
     std::optional<std::size_t> removed;
     std::vector<std::string_view> appended;
+    // What the views above point into, kept alive by the job.
+    std::vector<std::shared_ptr<const void>> owners;
   };
   /// A finished index and the lines it indexes.
   struct Built {
@@ -50,12 +53,12 @@ class PendingIndex {
   void moved(std::size_t position, std::string_view text);
   /// Learning added `text` at the end.
   void appended(std::string_view text);
-  /// The index with every noted change applied, once the build has ended; nothing while it
-  /// runs or when none was started.
-  std::optional<Built> takeIfDone();
+  /// The index with every noted change applied, once the build has ended; null while it runs
+  /// or when none was started.
+  std::unique_ptr<Built> takeIfDone();
   /// Returns once the build under way has ended, so that takeIfDone() hands it over.
   void wait();
-  /// Stops the build under way and forgets it and its changes.
+  /// Stops the build under way, without waiting for it, and forgets it and its changes.
   void stop();
 
  private:
@@ -63,14 +66,14 @@ class PendingIndex {
     std::optional<std::size_t> movedFrom;
     std::string_view text;
   };
-  static std::optional<Built> build(const Source& source, std::stop_token stop);
+  /// Null when stopped.
+  static std::unique_ptr<Built> build(const Source& source, std::stop_token stop);
 
   std::unique_ptr<IndexBuilder> builder_;
   bool running_ = false;
   std::vector<Change> changes_;
-  // Read and written by the job alone while it runs.
-  Source source_;
-  std::optional<Built> result_;
+  // Where the job started last writes; read once it has ended.
+  std::shared_ptr<std::unique_ptr<Built>> result_;
 };
 
 }  // namespace engine

@@ -51,8 +51,9 @@ void WordsCache::forget() {
   textCanonical_ = false;
   removed_.reset();
   appended_.clear();
-  made_.clear();
-  buffer_ = {};
+  // An index being built may still read the old ones: it keeps them alive until it has stopped.
+  made_ = std::make_shared<std::deque<std::string>>();
+  buffer_ = std::make_shared<base::TextBuffer>();
 }
 
 WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
@@ -68,7 +69,7 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   cache_.forget();
   cache_.identity_ = buffer.identity();
   cache_.nulFree_ = std::memchr(buffer.bytes().data(), '\0', buffer.bytes().size()) == nullptr;
-  cache_.buffer_ = std::move(buffer);
+  cache_.buffer_ = std::make_shared<base::TextBuffer>(std::move(buffer));
   cache_.trusted_ =
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
 }
@@ -79,7 +80,7 @@ WordsFile::~WordsFile() {
 
 const base::LineViews& WordsFile::lines() {
   if (!cache_.split_) {
-    cache_.lines_ = cache_.buffer_.takeLines();
+    cache_.lines_ = cache_.buffer_->takeLines();
     if (cache_.removed_)
       cache_.lines_.erase(cache_.lines_.begin() +
                           static_cast<std::ptrdiff_t>(cache_.removed_->first));
@@ -97,15 +98,16 @@ void WordsFile::startIndex() {
     source.lines = cache_.lines_;
   } else {
     // The builder splits the bytes itself, so this turn does not.
-    source.bytes = cache_.buffer_.bytes();
+    source.bytes = cache_.buffer_->bytes();
     if (cache_.removed_) source.removed = cache_.removed_->first;
     source.appended = cache_.appended_;
   }
+  source.owners = {cache_.buffer_, cache_.made_};
   cache_.pending_.start(std::move(source));
 }
 
 void WordsFile::takeIndexWhenBuilt() {
-  std::optional<PendingIndex::Built> built = cache_.pending_.takeIfDone();
+  const std::unique_ptr<PendingIndex::Built> built = cache_.pending_.takeIfDone();
   if (!built) return;
   if (!cache_.split_) {
     // The builder's lines are the bytes' lines with every change of learning applied.
@@ -144,7 +146,7 @@ std::size_t WordsFile::lineCount() {
 void WordsFile::measureText() {
   std::size_t count = 0;
   bool allCrLf = true;
-  const std::string_view bytes = cache_.buffer_.bytes();
+  const std::string_view bytes = cache_.buffer_->bytes();
   const std::size_t textSize = base::forEachLine(bytes, [&](std::string_view, base::LineEnd end) {
     ++count;
     allCrLf = allCrLf && end == base::LineEnd::CrLf;
@@ -162,7 +164,7 @@ std::string_view WordsFile::line(std::size_t i) {
 std::optional<std::size_t> WordsFile::mainScans(const PreparedPhrase& phrase) {
   if (cache_.index_) return cache_.index_->mainScans(phrase);
   if (cache_.split_ || unsplitEdits()) return engine::mainScans(lines(), phrase);
-  const auto hit = mainScansOverText(cache_.buffer_.bytes(), phrase);
+  const auto hit = mainScansOverText(cache_.buffer_->bytes(), phrase);
   if (!hit) return std::nullopt;
   found_.emplace(hit->index, hit->line);
   return hit->index;
@@ -181,7 +183,7 @@ WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
     // can take them as they are.
     std::size_t i = 0;
     bool allCrLf = true;
-    const std::string_view bytes = cache_.buffer_.bytes();
+    const std::string_view bytes = cache_.buffer_->bytes();
     const std::size_t textSize =
         base::forEachLine(bytes, [&](std::string_view line, base::LineEnd end) {
           if (learnedKeyEquals(line, key)) {
@@ -218,7 +220,7 @@ std::string_view WordsFile::make(std::string line) {
   // Until the lines are written, they are not the file's.
   changed_ = true;
   cache_.trusted_ = false;
-  const std::string_view text = cache_.made_.emplace_back(std::move(line));
+  const std::string_view text = cache_.made_->emplace_back(std::move(line));
   // A NUL byte would end the text when the file is read again, a CR or LF would break the line.
   readsBackAsWritten_ = readsBackAsWritten_ &&
                         text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
@@ -271,7 +273,7 @@ void WordsFile::commit() {
   if (!changed_) return;
   if (!cache_.split_ && cache_.textCanonical_) {
     // The bytes as read, without the line taken out, then the lines added: a few pieces.
-    const std::string_view bytes = cache_.buffer_.bytes();
+    const std::string_view bytes = cache_.buffer_->bytes();
     std::vector<std::string_view> pieces;
     if (cache_.removed_) {
       const std::string_view removed = cache_.removed_->second;
@@ -287,7 +289,7 @@ void WordsFile::commit() {
     }
     base::writeListPieces(files::kWords, pieces, nulFreeVersion());
   } else {
-    base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes(), nulFreeVersion());
+    base::writeLineViews(files::kWords, lines(), cache_.buffer_->bytes(), nulFreeVersion());
   }
   changed_ = false;
   if (!cache_.enabled_) return;

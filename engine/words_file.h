@@ -45,8 +45,8 @@ class WordsCache {
       bool enabled = true, std::chrono::nanoseconds settleTime = std::chrono::milliseconds(100),
       std::unique_ptr<IndexBuilder> builder = std::make_unique<ThreadIndexBuilder>())
       : enabled_(enabled), settleTime_(settleTime), pending_(std::move(builder)) {}
-  /// Stops an index being built, so nothing outlives the lines it reads.
-  ~WordsCache() { pending_.stop(); }
+  /// Stops an index being built and waits for its thread to end.
+  ~WordsCache() = default;
   WordsCache(const WordsCache&) = delete;
   WordsCache& operator=(const WordsCache&) = delete;
 
@@ -84,8 +84,10 @@ class WordsCache {
   base::FileIdentity identity_;
   // The version of `identity_` holds no NUL byte, so rewriting it needs no second read.
   bool nulFree_ = false;
-  base::TextBuffer buffer_;
-  std::deque<std::string> made_;  // lines learning made, which the views below may point into
+  // Shared with an index being built, which reads them (never changed in place, only let go).
+  std::shared_ptr<base::TextBuffer> buffer_ = std::make_shared<base::TextBuffer>();
+  // Lines learning made, which the views below may point into.
+  std::shared_ptr<std::deque<std::string>> made_ = std::make_shared<std::deque<std::string>>();
   base::LineViews lines_;
   bool split_ = false;  // lines_ holds the lines of buffer_
   std::unique_ptr<WordsIndex> index_;
@@ -97,7 +99,7 @@ class WordsCache {
   // the end. lines() applies them.
   std::optional<std::pair<std::size_t, std::string_view>> removed_;
   std::vector<std::string_view> appended_;
-  // The index being built; it reads buffer_ and made_, so forget() stops it before they go.
+  // The index being built.
   PendingIndex pending_;
 };
 

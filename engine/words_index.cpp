@@ -99,7 +99,7 @@ WordsIndex::WordsIndex(const base::LineViews& lines, std::stop_token stop) {
   nextKeyWithWord_.reserve(lines.size());
   inWordList_.reserve(lines.size());
   firstKeyWithWord_.reserve(lines.size());
-  // Asked to stop, the builder must give up within a moment: a turn is waiting for it.
+  // Asked to stop, the builder gives up within a moment.
   constexpr std::size_t kLinesBetweenStopChecks = 4096;
   for (std::size_t slot = 0; slot < lines.size(); ++slot) {
     if (slot % kLinesBetweenStopChecks == 0 && stop.stop_requested()) return;

@@ -159,9 +159,11 @@ class HeldIndexBuilder final : public engine::IndexBuilder {
     ++jobs_.started;
   }
   bool done() const override { return !jobs_.job; }
-  void finish(bool stop) override {
+  void wait() override {
+    if (jobs_.job) jobs_.run();
+  }
+  void cancel() override {
     if (!jobs_.job) return;
-    if (!stop) return jobs_.run();
     jobs_.job = nullptr;
     ++jobs_.dropped;
   }
@@ -332,7 +334,9 @@ TEST_F(CachedBesidePlain, TheIndexBuiltOnAThreadAnswersAsThePlainScanWhenEverItI
   writeKnowledgeBase({cp("ДА^Да.;"), cp("КАК ДЕЛА^Хорошо.;")});
   turnBoth(cp("да"));
   turnBoth(cp("как дела"));
-  EXPECT_TRUE(cache().indexing()) << "the first turn on an unchanged file starts the build";
+  // The thread may even have ended within that turn, which then took the index at once.
+  EXPECT_TRUE(cache().indexing() || cache().indexed())
+      << "the first turn on an unchanged file starts the build";
   cache().waitForIndex();
   turnBoth(cp("да, как дела"));
   expectSameTurn("да, как дела");
@@ -540,10 +544,11 @@ TEST_F(WordsCacheEngine, APreloadOfAMissingFileFailsAsATurnDoes) {
   }
 }
 
-TEST_F(WordsCacheEngine, ABuildUnderWayEndsWithTheCache) {
-  // Big enough that the thread is still building when the engine goes at the end of the test:
-  // the cache must stop it before the lines it reads are let go (the sanitizers see a read
-  // after that).
+TEST_F(WordsCacheEngine, ABuildUnderWayIsLeftToStopWhileTheTurnsGoOnAndEndsWithTheCache) {
+  // Big enough that the thread is still building when a new version replaces the one it reads,
+  // and again when the engine goes at the end of the test. The turn does not wait for it: the
+  // job keeps the old lines alive until it has stopped; the cache joins it when it goes (the
+  // sanitizers see a read of lines let go, or a thread left running).
   base::Lines words;
   for (int i = 0; i < 50000; ++i)
     words.push_back("K" + std::to_string(i) + "Z^" + std::to_string(i) + ".;");
@@ -552,7 +557,12 @@ TEST_F(WordsCacheEngine, ABuildUnderWayEndsWithTheCache) {
   say("K49999Z");
   say("K49998Z");
   EXPECT_TRUE(engine_.wordsCache().indexing());
-  EXPECT_EQ(host_.cpuLines(), (std::vector<std::string>{"49999.", "49998."}));
+  words.front() = "K49997Z^" + cp("Новое.;");
+  base::writeListFile("Data base\\AI\\Words.Dat", words);
+  say("K49997Z");
+  say("K49996Z");
+  EXPECT_TRUE(engine_.wordsCache().indexing()) << "the new version is being indexed";
+  EXPECT_EQ(host_.cpuLines(), (std::vector<std::string>{"49999.", "49998.", "Новое.", "49996."}));
 }
 
 TEST(WordsCache, AFileReadJustAfterItChangedIsReadAgain) {
