@@ -4,8 +4,10 @@
 //   branch scan over a block of 1,000 lines, each against one read of Words.Dat;
 //   a turn that finds nothing and learns a key line and the reply to the previous phrase,
 //   against one read plus one atomic rewrite of Words.Dat; and the same turn that also learns
-//   a general reply into W2.Dat, against the read and rewrite of both files.
-// Turn and baseline are timed in the same iteration; a table of ratios ends the report.
+//   a general reply into W2.Dat, against the read and rewrite of both files;
+//   every turn of a conversation on 100,000 and 1,000,000 lines by its part, from the one that
+//   reads the file to the ones on its key index, against the bare read (TurnsOfARun).
+// Turn and baseline are timed in the same iteration; tables of ratios end the report.
 //
 // The baselines are floors written here with system calls only, never the program's own reader
 // or writer: a bare read is open + fstat + one read(2) of the whole file into a fresh buffer +
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,22 +33,28 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "base/list_file.h"
+#include "bench/generated_base.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
 #include "engine/dialogue_host.h"
+#include "engine/index_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view kWords = "Data base\\AI\\Words.Dat";
-constexpr std::size_t kBlock = 1000;
 
-std::string cp(std::string_view utf8) { return base::utf8ToCp1251(utf8); }
+using generated::bareRead;
+using generated::BareText;
+using generated::cp;
+using generated::kPhraseLetters;
+using generated::Layout;
 
 // A window that only keeps what a turn needs of it.
 class QuietHost final : public engine::DialogueHost {
@@ -75,105 +84,6 @@ class FixedDraws final : public base::RandomSource {
   void reseed() override {}
   int uniform(int lo, int hi) override { return (lo == 1 && (hi == 3 || hi == 6)) ? 2 : lo; }
 };
-
-class Generator {
- public:
-  std::string word(const std::string& alphabet, int shortest, int longest) {
-    const int length = shortest + static_cast<int>(next() % (longest - shortest + 1));
-    std::string text;
-    for (int i = 0; i < length; ++i) text += alphabet[next() % alphabet.size()];
-    return text;
-  }
-  std::uint64_t next() {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return state_ >> 33;
-  }
-
- private:
-  std::uint64_t state_ = 42;
-};
-
-// Keys are made of the letters А..П only; the phrases of the cases use Р..Я (without the letters
-// of the case keys), so only the lines meant to answer can answer.
-const std::string kKeyLetters = cp("АБВГДЕЖЗИЙКЛМНОП");
-const std::string kPhraseLetters = cp("РСТУФХЧШЫЬЯ");
-
-struct Layout {
-  std::size_t lines;
-  std::size_t block;      // lines of the branch block after line 1
-  std::string middleKey;  // the key of a main line in the middle, the bot's previous reply
-};
-
-Layout writeKnowledgeBase(const fs::path& folder, std::size_t lineCount) {
-  Generator random;
-  Layout layout{lineCount, std::min(kBlock, lineCount - 4), {}};
-  base::Lines words;
-  words.reserve(lineCount);
-  words.push_back(cp("ЩУР^Первая строка.;"));
-  words.push_back(cp("ЦЫЦ^Ветка начинается.;"));
-  for (std::size_t i = 0; i + 1 < layout.block; ++i)
-    words.push_back(std::string(1 + i % 2, '_') + random.word(kKeyLetters, 3, 8) + "^" +
-                    cp("Ответ ветки.;"));
-  words.push_back(cp("_ЭХ^Конец ветки.;"));
-  while (words.size() + 1 < lineCount) {
-    const bool branch = random.next() % 10 == 0;
-    std::string key = random.word(kKeyLetters, 3, 8);
-    for (int extra = static_cast<int>(random.next() % 3); extra > 0; --extra)
-      key += " " + random.word(kKeyLetters, 2, 7);
-    if (!branch && layout.middleKey.empty() && words.size() >= lineCount / 2)
-      layout.middleKey = key;
-    std::string line = (branch ? "_" : "") + key + "^";
-    for (int k = 1 + static_cast<int>(random.next() % 3); k > 0; --k)
-      line +=
-          cp("Ответ номер ") + std::to_string(words.size()) + (k == 2 ? cp(".|Кстати.;") : ".;");
-    words.push_back(std::move(line));
-  }
-  words.push_back(cp("ЮШ ЪЯ^Последняя строка.;"));
-
-  const fs::path ai = folder / "Data base" / "AI";
-  fs::create_directories(ai);
-  auto write = [&ai](const char* name, const base::Lines& lines) {
-    base::writeListFile((ai / name).string(), lines);
-  };
-  write("Words.Dat", words);
-  write("Povtor.Dat", {cp("Ты повторяешься.")});
-  write("X.Dat", {cp("Не надо так.")});
-  write("Collection.Dat", {});
-  write("BigString.Dat", {cp("Много слов.")});
-  write("W1.Dat", {cp("Не знаю.")});
-  write("W2.Dat", {cp("Понятно.")});
-  write("CPUpvt.dat", {cp("Опять.")});
-  return layout;
-}
-
-// One generated folder per size, made on first use and removed at exit.
-class Folders {
- public:
-  ~Folders() {
-    std::error_code ignored;
-    if (!root_.empty()) fs::remove_all(root_, ignored);
-  }
-  const Layout& enter(std::size_t lines) {
-    if (root_.empty()) {
-      std::string pattern = (fs::temp_directory_path() / "boltomir-bench-XXXXXX").string();
-      if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-      root_ = pattern;
-    }
-    const fs::path folder = root_ / std::to_string(lines);
-    if (!layouts_.contains(lines)) layouts_.emplace(lines, writeKnowledgeBase(folder, lines));
-    fs::current_path(folder);
-    return layouts_.at(lines);
-  }
-
- private:
-  fs::path root_;
-  std::map<std::size_t, Layout> layouts_;
-};
-
-Folders& folders() {
-  static Folders instance;
-  return instance;
-}
 
 // A turn of the Cpu\User mode on a fresh conversation, the branch context as given.
 struct Turn {
@@ -241,32 +151,6 @@ void paired(
   bench.counters["ratio"] = turnSeconds / baselineSeconds;
 }
 
-// The bytes of a file by one read(2) into a fresh buffer, and the count of its line feeds.
-struct BareText {
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
-  std::size_t lineFeeds = 0;
-};
-
-BareText bareRead(const std::string& path) {
-  BareText text;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("bare read: cannot open");
-  text.bytes.reset(new char[static_cast<std::size_t>(info.st_size) + 1]);
-  const ssize_t got = ::read(fd, text.bytes.get(), static_cast<std::size_t>(info.st_size) + 1);
-  ::close(fd);
-  if (got < 0) throw std::runtime_error("bare read: read failed");
-  text.size = static_cast<std::size_t>(got);
-  const char* p = text.bytes.get();
-  const char* const end = p + text.size;
-  while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
-    ++text.lineFeeds;
-    ++p;
-  }
-  return text;
-}
-
 // One write(2) of the bytes into a new file beside `path`, fsync, rename over `path`.
 void bareRewrite(const std::string& path, const BareText& text) {
   const std::string temporary = path + ".bare";
@@ -285,17 +169,19 @@ void readAndRewrite(const std::string& file) { bareRewrite(file, bareRead(file))
 
 void hitCase(benchmark::State& bench, const std::string& phrase, std::string_view reply,
              bool inBranch) {
-  const Layout& layout = folders().enter(static_cast<std::size_t>(bench.range(0)));
+  const Layout& layout = generated::enterKnowledgeBase(static_cast<std::size_t>(bench.range(0)));
   const bool cached = bench.range(1) != 0;
   Turn turn(cached);
   const int depth = inBranch ? 1 : 0;
   if (cached) {
     // The turns before the cache holds indexed lines: the one that reads (again, while the
-    // file's time is too recent to trust), then the one that builds the index.
-    for (int warm = 1; warm <= 4 && !turn.engine.wordsCache().indexed(); ++warm) {
-      const double ms = 1000 * secondsOf([&] { turn.run(phrase, depth, 1); });
-      bench.counters[turn.engine.wordsCache().indexed() ? "index_turn_ms" : "read_turn_ms"] = ms;
-    }
+    // file's time is too recent to trust), the one that starts building the index, and once it
+    // is built, the one that takes it.
+    engine::WordsCache& cache = turn.engine.wordsCache();
+    for (int warm = 1; warm <= 4 && !cache.indexing(); ++warm) turn.run(phrase, depth, 1);
+    cache.waitForIndex();
+    turn.run(phrase, depth, 1);
+    if (!cache.indexed()) bench.SkipWithError("the index was not taken");
   }
   paired(
       bench, [&] { turn.run(phrase, depth, 1); }, readWords);
@@ -330,7 +216,7 @@ std::string unknownPhrase(std::size_t n, std::string_view utf8Start) {
 // (a line from the middle moved to the end), and with `generalReply` the phrase in W2.Dat too.
 // Words.Dat is written once; W2.Dat is a second file, so its baseline rewrites both.
 void noMatch(benchmark::State& bench, bool generalReply) {
-  const Layout& layout = folders().enter(static_cast<std::size_t>(bench.range(0)));
+  const Layout& layout = generated::enterKnowledgeBase(static_cast<std::size_t>(bench.range(0)));
   const fs::path ai = fs::current_path() / "Data base" / "AI";
   const fs::path pristineWords = ai / "Words.pristine";
   const fs::path pristineGeneral = ai / "W2.pristine";
@@ -379,7 +265,7 @@ double residentMb(const char* field) {
 // learning turn, against Words.Dat's size. Writing "5" to clear_refs resets the peak to the
 // present size, so the peak is the turn's own.
 void PeakMemory(benchmark::State& bench) {
-  const Layout& layout = folders().enter(static_cast<std::size_t>(bench.range(0)));
+  const Layout& layout = generated::enterKnowledgeBase(static_cast<std::size_t>(bench.range(0)));
   const double fileMb =
       static_cast<double>(fs::file_size(fs::current_path() / "Data base" / "AI" / "Words.Dat")) /
       (1024 * 1024);
@@ -402,12 +288,97 @@ void PeakMemory(benchmark::State& bench) {
     turn.run(unknownPhrase(7, "Ты суть туч "), 0, 0, layout.middleKey);
     bench.counters["learn_peak_mb"] = residentMb("VmHWM") - beforeLearning;
     // More turns: with the cache on, the kept lines and their index stay.
-    for (int more = 0; more < 3 && !turn.engine.wordsCache().indexed(); ++more)
+    for (int more = 0; more < 3 && !turn.engine.wordsCache().indexed(); ++more) {
       turn.run(cp("Юш ъя"));
+      turn.engine.wordsCache().waitForIndex();
+    }
     bench.counters["kept_mb"] = residentMb("VmRSS") - before;
     bench.SetIterationTime(1);
   }
   bench.counters["file_mb"] = fileMb;
+}
+
+// Every turn of a conversation on an unchanged Words.Dat from the first on, each a hit on the
+// last line followed by a bare read of the file. By its part in the run a turn is the one that
+// reads the file (the first), the one that starts building the index (the second), one made
+// while the index is built, the one that takes it, or one on the index (the two after it). The
+// first twelve turns follow each other at once, the hardest case for the turns made while the
+// index is built beside them; then the index is waited for, as a user's pause would give it time.
+// The second argument: 0 builds the index within the turn that starts it, 1 on a thread (the
+// program's way). Counters, as multiples of the iteration's mean bare read: the median over the
+// iterations of each part (`building_x` over every turn made while building), and the slowest turn
+// of all with its part.
+enum class TurnPart { Reads, Starts, Building, Takes, Indexed, Count };
+constexpr const char* kTurnPartNames[] = {"reads_x", "starts_x", "building_x", "takes_x",
+                                          "indexed_x"};
+
+double medianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void TurnsOfARun(benchmark::State& bench) {
+  generated::enterKnowledgeBase(static_cast<std::size_t>(bench.range(0)));
+  // A user's Words.Dat was written long before the conversation; one written a moment ago would
+  // be read again until its time lies further back than the cache's settle time.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  constexpr int kTurnsAtOnce = 12;
+  constexpr int kMostTurns = kTurnsAtOnce + 3;
+  std::vector<std::vector<double>> parts(static_cast<std::size_t>(TurnPart::Count));
+  double slowest = 0;
+  TurnPart slowestPart = TurnPart::Reads;
+  double bareMs = 0;
+  std::vector<double> takenAt;
+  for (auto _ : bench) {
+    Turn turn(true);
+    engine::WordsCache& cache = turn.engine.wordsCache();
+    if (bench.range(1) == 0) cache.setIndexBuilder(std::make_unique<engine::InlineIndexBuilder>());
+    std::vector<std::pair<TurnPart, double>> turns;
+    double bare = 0;
+    int taken = 0;
+    double total = 0;
+    for (int n = 1; n <= kMostTurns && (taken == 0 || n <= taken + 2); ++n) {
+      // After the turns at once, a pause as a user makes before the next phrase: the index is
+      // built by then (a machine whose cores are all busy gives the builder little time while
+      // the turns run).
+      if (n == kTurnsAtOnce + 1) cache.waitForIndex();
+      const bool wasIndexed = cache.indexed();
+      const double seconds = secondsOf([&] { turn.run(cp("Юш ъя")); });
+      bare += secondsOf(readWords);
+      total += seconds;
+      TurnPart part = TurnPart::Building;
+      if (n == 1)
+        part = TurnPart::Reads;
+      else if (wasIndexed)
+        part = TurnPart::Indexed;
+      else if (cache.indexed())
+        part = TurnPart::Takes;
+      else if (n == 2)
+        part = TurnPart::Starts;
+      if (part == TurnPart::Takes) taken = n;
+      turns.emplace_back(part, seconds);
+    }
+    expectReply(bench, turn, "Последняя строка.");
+    if (taken == 0) bench.SkipWithError("no turn took the index");
+    bare /= static_cast<double>(turns.size());
+    for (const auto& [part, seconds] : turns) {
+      parts[static_cast<std::size_t>(part)].push_back(seconds / bare);
+      if (seconds / bare > slowest) {
+        slowest = seconds / bare;
+        slowestPart = part;
+      }
+    }
+    bareMs += 1000 * bare;
+    takenAt.push_back(taken);
+    bench.SetIterationTime(total);
+  }
+  for (std::size_t part = 0; part < parts.size(); ++part)
+    bench.counters[kTurnPartNames[part]] = medianOf(parts[part]);
+  bench.counters["slowest_x"] = slowest;
+  bench.counters["slowest_part"] = static_cast<double>(slowestPart);
+  bench.counters["bare_ms"] = bareMs / static_cast<double>(bench.iterations());
+  bench.counters["taken_at"] = medianOf(takenAt);
 }
 
 void sizes(benchmark::internal::Benchmark* bench) {
@@ -423,6 +394,11 @@ BENCHMARK(LastLineHitByKeyWords)->Apply(sizes);
 BENCHMARK(BranchScan)->Apply(sizes);
 BENCHMARK(NoMatchWithLearning)->Apply(sizes);
 BENCHMARK(NoMatchLearningKeyOnly)->Apply(sizes);
+BENCHMARK(TurnsOfARun)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemory)
     ->Args({1000000, 0})
     ->Args({1000000, 1})
@@ -439,8 +415,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      if (!run.counters.contains("ratio")) continue;
       const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+      if (run.counters.contains("slowest_x")) {
+        if (!runs_.contains(key)) runOrder_.push_back(key);
+        RunSample sample{};
+        for (std::size_t part = 0; part < sample.parts.size(); ++part)
+          sample.parts[part] = run.counters.at(kTurnPartNames[part]);
+        sample.slowest = run.counters.at("slowest_x");
+        sample.slowestPart = static_cast<int>(run.counters.at("slowest_part"));
+        sample.takenAt = run.counters.at("taken_at");
+        sample.bareMs = run.counters.at("bare_ms");
+        runs_[key].push_back(sample);
+        continue;
+      }
+      if (!run.counters.contains("ratio")) continue;
       samples_[key].push_back(
           {run.counters.at("turn_ms"), run.counters.at("baseline_ms"), run.counters.at("ratio")});
       if (std::find(order_.begin(), order_.end(), key) == order_.end()) order_.push_back(key);
@@ -464,6 +452,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%-32s %12.3f %14.3f %7.2f %7.2f%s\n", key.c_str(), median.turnMs,
                   median.baselineMs, median.ratio, target, median.ratio <= target ? "" : "  over");
     }
+    printTurnsOfARun();
+  }
+
+  void printTurnsOfARun() const {
+    if (runOrder_.empty()) return;
+    // Each part of a run as a multiple of the bare read, the median over the iterations; the
+    // row is the repetition with the median of its slowest part. No part may take more than
+    // three bare reads. "slowest" is the slowest single turn of the repetition, and its part.
+    constexpr double kTarget = 3.0;
+    constexpr const char* kShortNames[] = {"reads", "starts", "building", "takes", "indexed"};
+    std::printf("\n%-22s %8s %7s %7s %9s %7s %8s %9s %-9s %6s\n", "run/lines/thread", "bare ms",
+                "reads", "starts", "building", "takes", "indexed", "slowest", "(part)", "taken");
+    for (const auto& key : runOrder_) {
+      auto samples = runs_.at(key);
+      auto worstPart = [](const RunSample& sample) {
+        return *std::max_element(sample.parts.begin(), sample.parts.end());
+      };
+      std::sort(samples.begin(), samples.end(), [&](const RunSample& a, const RunSample& b) {
+        return worstPart(a) < worstPart(b);
+      });
+      const RunSample& median = samples[samples.size() / 2];
+      std::printf("%-22s %8.3f %7.2f %7.2f %9.2f %7.2f %8.2f %9.2f %-9s %6.0f%s\n", key.c_str(),
+                  median.bareMs, median.parts[0], median.parts[1], median.parts[2], median.parts[3],
+                  median.parts[4], median.slowest, kShortNames[median.slowestPart], median.takenAt,
+                  worstPart(median) <= kTarget ? "" : "  over 3");
+    }
   }
 
  private:
@@ -474,6 +488,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   };
   std::map<std::string, std::vector<Sample>> samples_;
   std::vector<std::string> order_;
+  struct RunSample {
+    std::array<double, static_cast<std::size_t>(TurnPart::Count)> parts;
+    double slowest;
+    int slowestPart;
+    double takenAt;
+    double bareMs;
+  };
+  std::map<std::string, std::vector<RunSample>> runs_;
+  std::vector<std::string> runOrder_;
 };
 
 }  // namespace

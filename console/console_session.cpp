@@ -71,9 +71,11 @@ int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
   engine::DialogueEngine engine(state, host, random);
 
   // The header's timer is never ticked here; the job runs once, as on the window's first tick.
+  // It counts the lines of the copy of Words.Dat that the first turn then takes (unless the
+  // file changed meanwhile), so the conversation starts with one read of the file, not two.
   toolkit::Timer T12(clock, "T12", 1, true);
   shell::DialogueHeader header({c.RE1, c.Log, c.LBvrf, T12}, clock);
-  errors.runEvent([&] { header.T12Timer(); });
+  errors.runEvent([&] { header.T12Timer([&] { return engine.wordsCache().preload(); }); });
   host.setTimerEnabled(engine::EngineTimer::Greeting, true);
   errors.runEvent([&] { engine.T10Timer(); });
 

@@ -34,7 +34,13 @@ void WordsCache::setEnabled(bool enabled) {
   if (!enabled) forget();
 }
 
+std::size_t WordsCache::preload() {
+  WordsFile words(*this);
+  return words.lineCount();
+}
+
 void WordsCache::forget() {
+  pending_.stop();
   trusted_ = false;
   identity_ = {};
   nulFree_ = false;
@@ -45,14 +51,16 @@ void WordsCache::forget() {
   textCanonical_ = false;
   removed_.reset();
   appended_.clear();
-  made_.clear();
-  buffer_ = {};
+  // An index being built may still read the old ones: it keeps them alive until it has stopped.
+  made_ = std::make_shared<std::deque<std::string>>();
+  buffer_ = std::make_shared<base::TextBuffer>();
 }
 
 WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   if (cache_.enabled_ && cache_.trusted_ && base::fileIdentity(files::kWords) == cache_.identity_) {
-    // Unchanged since the last turn: the second turn on it builds the index.
-    if (!cache_.index_) cache_.index_ = std::make_unique<WordsIndex>(lines());
+    // Unchanged since the last turn: from now on the index is worth building.
+    if (!cache_.index_ && !cache_.pending_.running()) startIndex();
+    takeIndexWhenBuilt();
     return;
   }
   const std::int64_t takenNs = nowNs();
@@ -61,7 +69,7 @@ WordsFile::WordsFile(WordsCache& cache) : lock_(files::kWords), cache_(cache) {
   cache_.forget();
   cache_.identity_ = buffer.identity();
   cache_.nulFree_ = std::memchr(buffer.bytes().data(), '\0', buffer.bytes().size()) == nullptr;
-  cache_.buffer_ = std::move(buffer);
+  cache_.buffer_ = std::make_shared<base::TextBuffer>(std::move(buffer));
   cache_.trusted_ =
       cache_.enabled_ && settled(cache_.identity_, takenNs, cache_.settleTime_.count());
 }
@@ -72,7 +80,7 @@ WordsFile::~WordsFile() {
 
 const base::LineViews& WordsFile::lines() {
   if (!cache_.split_) {
-    cache_.lines_ = cache_.buffer_.takeLines();
+    cache_.lines_ = cache_.buffer_->takeLines();
     if (cache_.removed_)
       cache_.lines_.erase(cache_.lines_.begin() +
                           static_cast<std::ptrdiff_t>(cache_.removed_->first));
@@ -84,13 +92,68 @@ const base::LineViews& WordsFile::lines() {
   return cache_.lines_;
 }
 
+void WordsFile::startIndex() {
+  PendingIndex::Source source;
+  if (cache_.split_) {
+    source.lines = cache_.lines_;
+  } else {
+    // The builder splits the bytes itself, so this turn does not.
+    source.bytes = cache_.buffer_->bytes();
+    if (cache_.removed_) source.removed = cache_.removed_->first;
+    source.appended = cache_.appended_;
+  }
+  source.owners = {cache_.buffer_, cache_.made_};
+  cache_.pending_.start(std::move(source));
+}
+
+void WordsFile::takeIndexWhenBuilt() {
+  const std::unique_ptr<PendingIndex::Built> built = cache_.pending_.takeIfDone();
+  if (!built) return;
+  if (!cache_.split_) {
+    // The builder's lines are the bytes' lines with every change of learning applied.
+    cache_.lines_ = std::move(built->lines);
+    cache_.removed_.reset();
+    cache_.appended_.clear();
+    cache_.split_ = true;
+  }
+  cache_.index_ = std::move(built->index);
+}
+
+void WordsFile::noteChange(std::optional<std::size_t> index, std::string_view text) {
+  if (cache_.index_) {
+    if (index)
+      cache_.index_->moved(*index, text);
+    else
+      cache_.index_->appended(text);
+  } else if (index) {
+    cache_.pending_.moved(*index, text);
+  } else {
+    cache_.pending_.appended(text);
+  }
+}
+
 bool WordsFile::unsplitEdits() const {
   return !cache_.split_ && (cache_.removed_ || !cache_.appended_.empty());
 }
 
 std::size_t WordsFile::lineCount() {
-  if (cache_.split_ || !cache_.textLines_) return lines().size();
+  if (cache_.split_) return lines().size();
+  // Changes before the lines are made come only after a pass that counted them.
+  if (!cache_.textLines_) measureText();
   return *cache_.textLines_ - (cache_.removed_ ? 1 : 0) + cache_.appended_.size();
+}
+
+void WordsFile::measureText() {
+  std::size_t count = 0;
+  bool allCrLf = true;
+  const std::string_view bytes = cache_.buffer_->bytes();
+  const std::size_t textSize = base::forEachLine(bytes, [&](std::string_view, base::LineEnd end) {
+    ++count;
+    allCrLf = allCrLf && end == base::LineEnd::CrLf;
+    return true;
+  });
+  cache_.textLines_ = count;
+  cache_.textCanonical_ = allCrLf && textSize == bytes.size();
 }
 
 std::string_view WordsFile::line(std::size_t i) {
@@ -101,7 +164,7 @@ std::string_view WordsFile::line(std::size_t i) {
 std::optional<std::size_t> WordsFile::mainScans(const PreparedPhrase& phrase) {
   if (cache_.index_) return cache_.index_->mainScans(phrase);
   if (cache_.split_ || unsplitEdits()) return engine::mainScans(lines(), phrase);
-  const auto hit = mainScansOverText(cache_.buffer_.bytes(), phrase);
+  const auto hit = mainScansOverText(cache_.buffer_->bytes(), phrase);
   if (!hit) return std::nullopt;
   found_.emplace(hit->index, hit->line);
   return hit->index;
@@ -120,7 +183,7 @@ WordsFile::KeyLookup WordsFile::findKeys(std::string_view key,
     // can take them as they are.
     std::size_t i = 0;
     bool allCrLf = true;
-    const std::string_view bytes = cache_.buffer_.bytes();
+    const std::string_view bytes = cache_.buffer_->bytes();
     const std::size_t textSize =
         base::forEachLine(bytes, [&](std::string_view line, base::LineEnd end) {
           if (learnedKeyEquals(line, key)) {
@@ -157,7 +220,7 @@ std::string_view WordsFile::make(std::string line) {
   // Until the lines are written, they are not the file's.
   changed_ = true;
   cache_.trusted_ = false;
-  const std::string_view text = cache_.made_.emplace_back(std::move(line));
+  const std::string_view text = cache_.made_->emplace_back(std::move(line));
   // A NUL byte would end the text when the file is read again, a CR or LF would break the line.
   readsBackAsWritten_ = readsBackAsWritten_ &&
                         text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
@@ -167,12 +230,13 @@ std::string_view WordsFile::make(std::string line) {
 void WordsFile::append(std::string line) {
   if (!cache_.split_ && cache_.textLines_) {
     cache_.appended_.push_back(make(std::move(line)));
+    noteChange(std::nullopt, cache_.appended_.back());
     return;
   }
   lines();
   const std::string_view text = make(std::move(line));
   cache_.lines_.push_back(text);
-  if (cache_.index_) cache_.index_->appended(text);
+  noteChange(std::nullopt, text);
 }
 
 void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
@@ -181,6 +245,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
     if (index < *cache_.textLines_ && previous_ && previous_->first == index) {
       cache_.removed_ = previous_;
       cache_.appended_.push_back(make(std::string(previous_->second) + std::string(suffix)));
+      noteChange(index, cache_.appended_.back());
       return;
     }
     if (index >= *cache_.textLines_) {
@@ -189,6 +254,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
       const std::string_view text = make(std::string(*added) + std::string(suffix));
       cache_.appended_.erase(added);
       cache_.appended_.push_back(text);
+      noteChange(index, text);
       return;
     }
   }
@@ -196,7 +262,7 @@ void WordsFile::moveToEnd(std::size_t index, std::string_view suffix) {
   const std::string_view text = make(std::string(cache_.lines_[index]) + std::string(suffix));
   cache_.lines_.erase(cache_.lines_.begin() + static_cast<std::ptrdiff_t>(index));
   cache_.lines_.push_back(text);
-  if (cache_.index_) cache_.index_->moved(index, text);
+  noteChange(index, text);
 }
 
 const base::FileIdentity* WordsFile::nulFreeVersion() const {
@@ -207,7 +273,7 @@ void WordsFile::commit() {
   if (!changed_) return;
   if (!cache_.split_ && cache_.textCanonical_) {
     // The bytes as read, without the line taken out, then the lines added: a few pieces.
-    const std::string_view bytes = cache_.buffer_.bytes();
+    const std::string_view bytes = cache_.buffer_->bytes();
     std::vector<std::string_view> pieces;
     if (cache_.removed_) {
       const std::string_view removed = cache_.removed_->second;
@@ -223,7 +289,7 @@ void WordsFile::commit() {
     }
     base::writeListPieces(files::kWords, pieces, nulFreeVersion());
   } else {
-    base::writeLineViews(files::kWords, lines(), cache_.buffer_.bytes(), nulFreeVersion());
+    base::writeLineViews(files::kWords, lines(), cache_.buffer_->bytes(), nulFreeVersion());
   }
   changed_ = false;
   if (!cache_.enabled_) return;

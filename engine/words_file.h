@@ -12,8 +12,10 @@
 // reading is not trusted (a second edit in place in the same tick of the file system's clock
 // would keep the time), so it is read again next turn; a version this process wrote itself is a
 // fresh inode, trusted at once (unless a line it wrote holds a NUL, CR or LF byte: read again,
-// the text would end or the line break there). From the second turn on an unchanged file the cache
-// also keeps a WordsIndex, which finds the answering line without visiting every line.
+// the text would end or the line break there). The first turn that finds the file unchanged starts
+// building a WordsIndex, which finds the answering line without visiting every line; by default it
+// is built on a thread of its own (index_builder.h) and a later turn takes it once it is ready,
+// the turns before scanning every line as usual.
 #include <chrono>
 #include <cstddef>
 #include <deque>
@@ -27,6 +29,8 @@
 #include "base/list_file.h"
 #include "base/text_buffer.h"
 #include "engine/fragment_search.h"
+#include "engine/index_builder.h"
+#include "engine/pending_index.h"
 #include "engine/words_index.h"
 
 namespace engine {
@@ -35,16 +39,39 @@ namespace engine {
 class WordsCache {
  public:
   /// A disabled cache makes every turn read the file afresh and scan every line. A file read
-  /// while its times lay less than `settleTime` before the reading is read again next turn.
-  explicit WordsCache(bool enabled = true,
-                      std::chrono::nanoseconds settleTime = std::chrono::milliseconds(100))
-      : enabled_(enabled), settleTime_(settleTime) {}
+  /// while its times lay less than `settleTime` before the reading is read again next turn. The
+  /// index is built by `builder`.
+  explicit WordsCache(
+      bool enabled = true, std::chrono::nanoseconds settleTime = std::chrono::milliseconds(100),
+      std::unique_ptr<IndexBuilder> builder = std::make_unique<ThreadIndexBuilder>())
+      : enabled_(enabled), settleTime_(settleTime), pending_(std::move(builder)) {}
+  /// Stops an index being built and waits for its thread to end.
+  ~WordsCache() = default;
+  WordsCache(const WordsCache&) = delete;
+  WordsCache& operator=(const WordsCache&) = delete;
+
   void setEnabled(bool enabled);
   bool enabled() const { return enabled_; }
+  /// Versions read from now on are trusted once their times lie `settleTime` before the reading.
+  void setSettleTime(std::chrono::nanoseconds settleTime) { settleTime_ = settleTime; }
+  /// Builds the index with `builder` from now on; an index being built is dropped.
+  void setIndexBuilder(std::unique_ptr<IndexBuilder> builder) {
+    pending_.setBuilder(std::move(builder));
+  }
   /// How many times a turn read the file (the others took the kept lines).
   std::size_t reads() const { return reads_; }
   /// The kept lines have their index.
   bool indexed() const { return index_ != nullptr; }
+  /// An index of the kept lines is being built and was not yet taken by a turn.
+  bool indexing() const { return pending_.running(); }
+  /// Returns once the index being built is ready, so that the next turn on an unchanged file
+  /// takes it (for tests and benchmarks; the program never waits for it).
+  void waitForIndex() { pending_.wait(); }
+
+  /// Reads the file for the turns to come as a turn does (under its lock, or not at all while
+  /// the kept lines are still the file's), and gives its number of lines: a start-up that counts
+  /// them spares the first turn a second read. Throws cannotOpenFile("Data base\AI\Words.Dat").
+  std::size_t preload();
 
  private:
   friend class WordsFile;
@@ -57,8 +84,10 @@ class WordsCache {
   base::FileIdentity identity_;
   // The version of `identity_` holds no NUL byte, so rewriting it needs no second read.
   bool nulFree_ = false;
-  base::TextBuffer buffer_;
-  std::deque<std::string> made_;  // lines learning made, which the views below may point into
+  // Shared with an index being built, which reads them (never changed in place, only let go).
+  std::shared_ptr<base::TextBuffer> buffer_ = std::make_shared<base::TextBuffer>();
+  // Lines learning made, which the views below may point into.
+  std::shared_ptr<std::deque<std::string>> made_ = std::make_shared<std::deque<std::string>>();
   base::LineViews lines_;
   bool split_ = false;  // lines_ holds the lines of buffer_
   std::unique_ptr<WordsIndex> index_;
@@ -70,6 +99,8 @@ class WordsCache {
   // the end. lines() applies them.
   std::optional<std::pair<std::size_t, std::string_view>> removed_;
   std::vector<std::string_view> appended_;
+  // The index being built.
+  PendingIndex pending_;
 };
 
 class WordsFile {
@@ -115,6 +146,14 @@ class WordsFile {
   bool unsplitEdits() const;
   /// The version of the file the lines came from, when it is known to hold no NUL byte.
   const base::FileIdentity* nulFreeVersion() const;
+  /// Starts building the index of the kept lines, from the lines or from the bytes.
+  void startIndex();
+  /// Takes the index once it is built, with the lines it indexes when they were not made yet.
+  void takeIndexWhenBuilt();
+  /// Counts the lines in one pass over the bytes, and tells whether a rewrite can take them.
+  void measureText();
+  /// Learning moved the line at `index` to the end (`text`), or, without one, added `text`.
+  void noteChange(std::optional<std::size_t> index, std::string_view text);
 
   base::FileLock lock_;
   WordsCache& cache_;

@@ -85,7 +85,7 @@ void WordsIndex::StringTable::grow(std::size_t buckets) {
   }
 }
 
-WordsIndex::WordsIndex(const base::LineViews& lines) {
+WordsIndex::WordsIndex(const base::LineViews& lines, std::stop_token stop) {
   nextAnswering_.reserve(lines.size());
   nextLearned_.reserve(lines.size());
   answeringKey_.reserve(lines.size());
@@ -99,8 +99,12 @@ WordsIndex::WordsIndex(const base::LineViews& lines) {
   nextKeyWithWord_.reserve(lines.size());
   inWordList_.reserve(lines.size());
   firstKeyWithWord_.reserve(lines.size());
-  for (std::size_t slot = 0; slot < lines.size(); ++slot)
+  // Asked to stop, the builder gives up within a moment.
+  constexpr std::size_t kLinesBetweenStopChecks = 4096;
+  for (std::size_t slot = 0; slot < lines.size(); ++slot) {
+    if (slot % kLinesBetweenStopChecks == 0 && stop.stop_requested()) return;
     add(static_cast<std::uint32_t>(slot), lines[slot]);
+  }
 }
 
 std::uint32_t WordsIndex::keyOf(std::string_view key) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,10 @@ namespace engine {
 
 class WordsIndex {
  public:
-  /// Indexes the lines; the texts must outlive the index (it keeps views of the keys).
-  explicit WordsIndex(const base::LineViews& lines);
+  /// Indexes the lines; the texts must outlive the index (it keeps views of the keys). When
+  /// `stop` is requested meanwhile, the index is left with only some of the lines and must be
+  /// dropped.
+  explicit WordsIndex(const base::LineViews& lines, std::stop_token stop = {});
 
   /// The line the two main scans over the indexed lines would answer with.
   std::optional<std::size_t> mainScans(const PreparedPhrase& phrase) const;

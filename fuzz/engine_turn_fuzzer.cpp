@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,7 @@
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
 #include "engine/dialogue_host.h"
+#include "engine/index_builder.h"
 #include "tools/harness/fakes.h"
 #include "tools/harness/files.h"
 
@@ -99,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.phrase = phrase;
   SeededDraws random(data[0] >> 3);
   engine::DialogueEngine dialogue(state, host, random);
-  // The files were written a moment ago; the cache trusts them at once so the index is reached.
-  dialogue.wordsCache() = engine::WordsCache(true, std::chrono::nanoseconds(0));
+  // The files were written a moment ago; the cache trusts them at once and builds the index
+  // within the turn, so the index is reached.
+  dialogue.wordsCache().setSettleTime(std::chrono::nanoseconds(0));
+  dialogue.wordsCache().setIndexBuilder(std::make_unique<engine::InlineIndexBuilder>());
   try {
     dialogue.SpeakClick();
     if (state.BranchDepth < 0) abort();

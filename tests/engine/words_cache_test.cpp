@@ -9,8 +9,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "base/list_file.h"
 #include "base/text_buffer.h"
 #include "engine/dialogue_engine.h"
+#include "engine/index_builder.h"
 #include "engine/key_line.h"
 #include "engine/reply_selection.h"
 #include "engine/words_index.h"
@@ -131,6 +135,43 @@ TEST(WordsIndex, FindsTheLinesThePlainScansFindWhileLearningChangesThem) {
   }
 }
 
+// Holds the index's job back until the test lets it run, so that a test decides which turns come
+// while the index is being built.
+struct HeldJobs {
+  engine::IndexBuilder::Job job;  // the job started last, until it runs or is dropped
+  int started = 0;
+  int ran = 0;
+  int dropped = 0;
+
+  void run() {
+    engine::IndexBuilder::Job running = std::move(job);
+    job = nullptr;
+    running(std::stop_token());
+    ++ran;
+  }
+};
+
+class HeldIndexBuilder final : public engine::IndexBuilder {
+ public:
+  explicit HeldIndexBuilder(HeldJobs& jobs) : jobs_(jobs) {}
+  void start(Job job) override {
+    jobs_.job = std::move(job);
+    ++jobs_.started;
+  }
+  bool done() const override { return !jobs_.job; }
+  void wait() override {
+    if (jobs_.job) jobs_.run();
+  }
+  void cancel() override {
+    if (!jobs_.job) return;
+    jobs_.job = nullptr;
+    ++jobs_.dropped;
+  }
+
+ private:
+  HeldJobs& jobs_;
+};
+
 // Two engines on two folders of identical content: one keeps its lines between turns, the other
 // reads the files at every turn. Both get the same phrases and draws.
 class CachedBesidePlain : public ::testing::Test {
@@ -157,9 +198,12 @@ class CachedBesidePlain : public ::testing::Test {
   CachedBesidePlain() {
     cached_.folder = root_.path() / "cached";
     plain_.folder = root_.path() / "plain";
-    cached_.engine.wordsCache() = engine::WordsCache(true, std::chrono::nanoseconds(0));
+    cached_.engine.wordsCache().setSettleTime(std::chrono::nanoseconds(0));
+    cached_.engine.wordsCache().setIndexBuilder(std::make_unique<engine::InlineIndexBuilder>());
     plain_.engine.wordsCache().setEnabled(false);
   }
+
+  engine::WordsCache& cache() { return cached_.engine.wordsCache(); }
 
   void writeBoth(const std::string& name, const std::vector<std::string>& cpLines) {
     for (const Side* side : {&cached_, &plain_}) {
@@ -252,25 +296,182 @@ class CachedBesidePlain : public ::testing::Test {
       ASSERT_EQ(bytes(cached_, name), bytes(plain_, name)) << name << " " << why;
   }
 
+  // Random knowledge bases and phrases, with other programs changing Words.Dat now and then;
+  // `beforeTurn` runs before each turn.
+  void converseAtRandom(unsigned seed, const std::function<void(RandomBase&)>& beforeTurn) {
+    RandomBase random(seed);
+    for (int base = 0; base < 8; ++base) {
+      writeKnowledgeBase(random.lines(25));
+      for (int turn = 0; turn < 30; ++turn) {
+        if (random.below(8) == 0) changeWordsElsewhere(random);
+        beforeTurn(random);
+        const std::string phrase = random.phrase();
+        turnBoth(phrase);
+        expectSameTurn(phrase);
+      }
+    }
+  }
+
   testing_support::WorkingFolder root_;
   Side cached_;
   Side plain_;
 };
 
 TEST_F(CachedBesidePlain, EveryTurnAnswersAndLearnsAsIfTheFileWereReadAfresh) {
-  RandomBase random(3);
-  for (int base = 0; base < 8; ++base) {
-    writeKnowledgeBase(random.lines(25));
-    for (int turn = 0; turn < 30; ++turn) {
-      if (random.below(8) == 0) changeWordsElsewhere(random);
-      const std::string phrase = random.phrase();
-      turnBoth(phrase);
-      expectSameTurn(phrase);
-    }
-  }
+  converseAtRandom(3, [](RandomBase&) {});
   // The cache was really used: most turns took the kept, indexed lines.
-  EXPECT_LT(cached_.engine.wordsCache().reads(), plain_.engine.wordsCache().reads() / 2);
-  EXPECT_TRUE(cached_.engine.wordsCache().indexed());
+  EXPECT_LT(cache().reads(), plain_.engine.wordsCache().reads() / 2);
+  EXPECT_TRUE(cache().indexed());
+}
+
+TEST_F(CachedBesidePlain, TheIndexBuiltOnAThreadAnswersAsThePlainScanWhenEverItIsTaken) {
+  cache().setIndexBuilder(std::make_unique<engine::ThreadIndexBuilder>());
+  // Turns come while the thread builds, or after it ended; either way the answer is the same.
+  converseAtRandom(7, [this](RandomBase& random) {
+    if (random.below(4) == 0) cache().waitForIndex();
+  });
+
+  writeKnowledgeBase({cp("ДА^Да.;"), cp("КАК ДЕЛА^Хорошо.;")});
+  turnBoth(cp("да"));
+  turnBoth(cp("как дела"));
+  // The thread may even have ended within that turn, which then took the index at once.
+  EXPECT_TRUE(cache().indexing() || cache().indexed())
+      << "the first turn on an unchanged file starts the build";
+  cache().waitForIndex();
+  turnBoth(cp("да, как дела"));
+  expectSameTurn("да, как дела");
+  EXPECT_TRUE(cache().indexed()) << "the turn after the build ended takes the index";
+}
+
+// Which turns come while the index is being built, with the build held back until a step lets
+// it run. Every turn answers, learns and writes as the engine that reads the file at every turn.
+class IndexHandOver : public CachedBesidePlain {
+ protected:
+  enum class Act { Turn, LetTheBuildRun, RewriteElsewhere };
+  struct Step {
+    Act act;
+    const char* phrase = "";
+  };
+  struct Case {
+    const char* why;
+    std::vector<Step> steps;
+    bool indexed;  // after the last step
+    int started;
+    int ran;
+    int dropped;
+  };
+
+  IndexHandOver() { cache().setIndexBuilder(std::make_unique<HeldIndexBuilder>(jobs_)); }
+
+  void run(const Case& row) {
+    writeKnowledgeBase({cp("ДА^Да.;"), cp("КАК ДЕЛА^Хорошо.;|Отлично.;"), cp("_ПОЧЕМУ^Потому.;"),
+                        cp("ПОКА^Пока!;@")});
+    for (const Step& step : row.steps) {
+      if (step.act == Act::LetTheBuildRun) {
+        ASSERT_TRUE(jobs_.job) << row.why << ": no build to let run";
+        jobs_.run();
+      } else if (step.act == Act::RewriteElsewhere) {
+        // Another copy of the program: an atomic rewrite with one more line.
+        fs::current_path(cached_.folder);
+        base::Lines lines = base::readListFile("Data base\\AI\\Words.Dat");
+        lines.insert(lines.begin(), cp("ДА^Конечно.;"));
+        writeBoth("Words.Dat", lines);
+      } else {
+        turnBoth(cp(step.phrase));
+        expectSameTurn(std::string(row.why) + ", " + step.phrase);
+      }
+    }
+    EXPECT_EQ(cache().indexed(), row.indexed) << row.why;
+    EXPECT_EQ(jobs_.started, row.started) << row.why;
+    EXPECT_EQ(jobs_.ran, row.ran) << row.why;
+    EXPECT_EQ(jobs_.dropped, row.dropped) << row.why;
+  }
+
+  HeldJobs jobs_;
+};
+
+TEST_F(IndexHandOver, TurnsGoOnWithThePlainScanUntilTheBuiltIndexIsTaken) {
+  const Case rows[] = {
+      {.why = "turns while the index is being built scan every line",
+       .steps = {{Act::Turn, "да"},
+                 {Act::Turn, "как дела"},
+                 {Act::Turn, "почему"},
+                 {Act::Turn, "да, как дела"}},
+       .indexed = false,
+       .started = 1,
+       .ran = 0,
+       .dropped = 0},
+      {.why = "the turn after the build ended takes the index",
+       .steps = {{Act::Turn, "да"},
+                 {Act::Turn, "как дела"},
+                 {Act::LetTheBuildRun},
+                 {Act::Turn, "ну, как дела"},
+                 {Act::Turn, "ну да"}},
+       .indexed = true,
+       .started = 1,
+       .ran = 1,
+       .dropped = 0},
+      {.why = "a file changed while building is read again, the build dropped and started anew",
+       .steps = {{Act::Turn, "да"},
+                 {Act::Turn, "как дела"},
+                 {Act::RewriteElsewhere},
+                 {Act::Turn, "ну да"},
+                 {Act::Turn, "да да"},
+                 {Act::LetTheBuildRun},
+                 {Act::Turn, "да"}},
+       .indexed = true,
+       .started = 2,
+       .ran = 1,
+       .dropped = 1},
+      {.why = "an index built for a version since replaced is never taken",
+       .steps = {{Act::Turn, "да"},
+                 {Act::Turn, "как дела"},
+                 {Act::LetTheBuildRun},
+                 {Act::RewriteElsewhere},
+                 {Act::Turn, "ну да"}},
+       .indexed = false,
+       .started = 1,
+       .ran = 1,
+       .dropped = 0},
+      {.why = "what learning changed while building is in the index taken",
+       .steps = {{Act::Turn, "да"},
+                 {Act::Turn, "как дела"},
+                 {Act::Turn, "синхрофазотрон"},
+                 {Act::Turn, "квакает громко"},
+                 {Act::Turn, "как дела"},
+                 {Act::Turn, "лягушка поёт"},
+                 {Act::LetTheBuildRun},
+                 {Act::Turn, "синхрофазотрон"},
+                 {Act::Turn, "как дела"},
+                 {Act::Turn, "лягушка поёт"},
+                 {Act::Turn, "квакает"}},
+       .indexed = true,
+       .started = 1,
+       .ran = 1,
+       .dropped = 0},
+      {.why = "lines learned before the lines were made are built from the bytes and the changes",
+       .steps = {{Act::Turn, "синхрофазотрон"},
+                 {Act::Turn, "как дела"},
+                 {Act::Turn, "лягушка поёт"},
+                 {Act::LetTheBuildRun},
+                 {Act::Turn, "синхрофазотрон"},
+                 {Act::Turn, "лягушка поёт"},
+                 {Act::Turn, "как дела"}},
+       .indexed = true,
+       .started = 1,
+       .ran = 1,
+       .dropped = 0},
+  };
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.why);
+    // Each row starts a new conversation with nothing kept.
+    cache().setEnabled(false);
+    cache().setEnabled(true);
+    cached_.state = {};
+    plain_.state = {};
+    jobs_ = {};
+    run(row);
+  }
 }
 
 TEST_F(CachedBesidePlain, AChangeByAnotherProgramIsReadAtTheNextTurn) {
@@ -298,6 +499,70 @@ TEST_F(CachedBesidePlain, ALearnedLineWithANulCrOrLfIsNotTakenAsWritten) {
     turnBoth(cp("Как дела?"));
     expectSameTurn("как дела?");
   }
+}
+
+// An engine on a folder whose files hold one line each but Words.Dat, which the test writes.
+class WordsCacheEngine : public ::testing::Test {
+ protected:
+  WordsCacheEngine() {
+    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "W1.Dat", "W2.Dat",
+                             "CPUpvt.dat", "Collection.Dat"})
+      base::writeListFile(std::string("Data base\\AI\\") + name, {cp("Строка.")});
+  }
+  void say(const std::string& utf8Phrase) {
+    host_.input = cp(utf8Phrase);
+    engine_.SpeakClick();
+  }
+
+  testing_support::WorkingFolder folder_;
+  engine_testing::FakeHost host_;
+  engine::ConversationState state_;
+  class FirstDraws final : public base::RandomSource {
+   public:
+    void reseed() override {}
+    int uniform(int lo, int) override { return lo; }
+  } random_;
+  engine::DialogueEngine engine_{state_, host_, random_};
+};
+
+TEST_F(WordsCacheEngine, APreloadCountsTheLinesAndTheFirstTurnTakesThemUnread) {
+  engine_.wordsCache().setSettleTime(std::chrono::nanoseconds(0));
+  folder_.writeBytes("Data base/AI/Words.Dat", cp("ДА^Да.;\r\nНЕТ^Нет.;\nКАК ДЕЛА^Хорошо.;"));
+  EXPECT_EQ(engine_.wordsCache().preload(), 3u) << "every line break counts, and the last line";
+  say("нет");
+  say("как дела");
+  EXPECT_EQ(host_.cpuLines(), (std::vector<std::string>{"Нет.", "Хорошо."}));
+  EXPECT_EQ(engine_.wordsCache().reads(), 1u);
+}
+
+TEST_F(WordsCacheEngine, APreloadOfAMissingFileFailsAsATurnDoes) {
+  try {
+    engine_.wordsCache().preload();
+    FAIL() << "no error";
+  } catch (const base::Error& error) {
+    EXPECT_STREQ(error.what(), "Cannot open file Data base\\AI\\Words.Dat");
+  }
+}
+
+TEST_F(WordsCacheEngine, ABuildUnderWayIsLeftToStopWhileTheTurnsGoOnAndEndsWithTheCache) {
+  // Big enough that the thread is still building when a new version replaces the one it reads,
+  // and again when the engine goes at the end of the test. The turn does not wait for it: the
+  // job keeps the old lines alive until it has stopped; the cache joins it when it goes (the
+  // sanitizers see a read of lines let go, or a thread left running).
+  base::Lines words;
+  for (int i = 0; i < 50000; ++i)
+    words.push_back("K" + std::to_string(i) + "Z^" + std::to_string(i) + ".;");
+  base::writeListFile("Data base\\AI\\Words.Dat", words);
+  engine_.wordsCache().setSettleTime(std::chrono::nanoseconds(0));
+  say("K49999Z");
+  say("K49998Z");
+  EXPECT_TRUE(engine_.wordsCache().indexing());
+  words.front() = "K49997Z^" + cp("Новое.;");
+  base::writeListFile("Data base\\AI\\Words.Dat", words);
+  say("K49997Z");
+  say("K49996Z");
+  EXPECT_TRUE(engine_.wordsCache().indexing()) << "the new version is being indexed";
+  EXPECT_EQ(host_.cpuLines(), (std::vector<std::string>{"49999.", "49998.", "Новое.", "49996."}));
 }
 
 TEST(WordsCache, AFileReadJustAfterItChangedIsReadAgain) {
