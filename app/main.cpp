@@ -151,7 +151,7 @@ int runConsole() {
 }
 
 int runWindow(int& argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+  desktop::KeyHookApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
   desktop::installFontSubstitutes();
@@ -190,8 +190,7 @@ int runWindow(int& argc, char** argv) {
   views.addView([&] { keyboardView.sync(); });
   views.addView([&] { nameView.sync(); });
   clock.afterTick = [&] { views.syncAll(); };
-  // Made after the main window's view, so the hook sees every key before that view's filter.
-  desktop::ApplicationKeyHook keyHook(application, views);
+  desktop::ApplicationKeyHook keyHook(qtApplication, application, views);
 
   form1.Self.show();
   views.syncAll();
