@@ -181,10 +181,11 @@ int runWindow(int& argc, char** argv) {
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
-  desktop::EditorView editorView(form2, views);
-  desktop::AboutWindowView aboutView(form3, views);
-  desktop::KeyboardView keyboardView(form4, views);
-  desktop::NameWindowView nameView(form5, views);
+  // The small windows belong to the main window: the window manager keeps them above it.
+  desktop::EditorView editorView(form2, views, &mainView);
+  desktop::AboutWindowView aboutView(form3, views, &mainView);
+  desktop::KeyboardView keyboardView(form4, views, &mainView);
+  desktop::NameWindowView nameView(form5, views, &mainView);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });

@@ -5,8 +5,8 @@
 
 namespace desktop {
 
-KeyboardView::KeyboardView(inputaids::TForm4& form, ViewSync& views)
-    : AuxiliaryWindowView(form.Self, views), form_(form) {
+KeyboardView::KeyboardView(inputaids::TForm4& form, ViewSync& views, QWidget* owner)
+    : AuxiliaryWindowView(form.Self, views, owner), form_(form) {
   menus_ = std::make_unique<MenuBarWidget>(addMenuBar(), form.MainMenu1, views);
   auto* panel = new QWidget(client());
   const toolkit::Geometry& g = form.TabControl1.geometry();
