@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/display.h"
 #include "base/cp1251.h"
 #include "base/random_source.h"
 #include "base/working_folder.h"
@@ -107,8 +108,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
 void reportFolderFailure(const std::string& message, bool window, int& argc, char** argv) {
   std::fprintf(stderr, "boltomir: %s\n", message.c_str());
   // Only a real screen: on an offscreen platform nobody could close the box.
-  const bool screen = environment("DISPLAY").value_or("") != "" ||
-                      environment("WAYLAND_DISPLAY").value_or("") != "";
+  const bool screen = (environment("DISPLAY").value_or("") != "" ||
+                       environment("WAYLAND_DISPLAY").value_or("") != "") &&
+                      app::displayAvailable();
   if (!window || !screen) return;
   QApplication qtApplication(argc, argv);
   QMessageBox::critical(nullptr, QString::fromUtf8("Болтомир"), QString::fromStdString(message));
@@ -151,6 +153,13 @@ int runConsole() {
 }
 
 int runWindow(int& argc, char** argv) {
+  if (!app::displayAvailable()) {
+    std::fputs(
+        "boltomir: Нет дисплея: окно Болтомира не может открыться. Для разговора в терминале "
+        "запустите boltomir --console.\n",
+        stderr);
+    return 1;
+  }
   desktop::KeyHookApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
