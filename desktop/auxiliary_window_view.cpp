@@ -22,7 +22,6 @@ AuxiliaryWindowView::AuxiliaryWindowView(toolkit::Window& model, ViewSync& views
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       model_(model),
       views_(views) {
-  askForTitleBarOnly();
   setAutoFillBackground(true);
   // Every control without a font of its own takes the window's.
   setFont(toQFont(model.font().name, model.font().size, model.font().style));
@@ -35,6 +34,7 @@ void AuxiliaryWindowView::askForTitleBarOnly() {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
   if (connection == nullptr) return;
+  titleBarAsked_ = true;
   // Qt asks for a title bar without buttons by naming the allowed functions alone, and a window
   // manager that is told nothing of the decorations (openbox) then draws all its buttons,
   // minimise included. Naming the decorations too, border and title only, leaves them out.
@@ -69,7 +69,12 @@ void AuxiliaryWindowView::syncWindow() {
   if (this->size() != size) setFixedSize(size);
   const QPoint place(model_.left(), model_.top());
   if (pos() != place) move(place);
-  if (model_.visible() && !isVisible()) show();
+  if (model_.visible() && !isVisible()) {
+    // The window system's window is made here, at the top of the stack, just before it is shown
+    // (made earlier, it would stay below windows made since where no window manager raises it).
+    if (!titleBarAsked_) askForTitleBarOnly();
+    show();
+  }
   if (!model_.visible() && isVisible()) hide();
 }
 

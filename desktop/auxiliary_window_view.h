@@ -59,6 +59,7 @@ class AuxiliaryWindowView : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   std::uint64_t seen_ = ~0ull;
   bool syncing_ = false;
+  bool titleBarAsked_ = false;
 };
 
 }  // namespace desktop
