@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/display.h"
 #include "base/cp1251.h"
 #include "base/random_source.h"
 #include "base/working_folder.h"
@@ -53,6 +54,8 @@ struct CommandLine {
   bool version = false;
   bool console = false;
   std::optional<std::filesystem::path> dataDir;
+  // Qt's -platform, which QApplication will take over QT_QPA_PLATFORM.
+  std::optional<std::string> platform;
   QString helpText;
   QString error;
 };
@@ -124,6 +127,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
   result.console = parser.isSet(consoleOption);
   if (parser.isSet(dataDirOption))
     result.dataDir = std::filesystem::path(parser.value(dataDirOption).toLocal8Bit().toStdString());
+  if (parser.isSet("platform")) result.platform = parser.value("platform").toStdString();
   result.helpText = parser.helpText();
   // Without an application object Qt cannot know the program's name.
   result.helpText.replace("<executable_name>", "boltomir");
@@ -138,12 +142,11 @@ std::string forTerminal(const QString& text) {
 
 // The message of a folder that cannot be used, on the terminal and, when there is a screen to
 // show it on, in a message box.
-void reportFolderFailure(const std::string& message, bool window, int& argc, char** argv) {
+void reportFolderFailure(const std::string& message, const CommandLine& commandLine, int& argc,
+                         char** argv) {
   std::fprintf(stderr, "boltomir: %s\n", message.c_str());
   // Only a real screen: on an offscreen platform nobody could close the box.
-  const bool screen = environment("DISPLAY").value_or("") != "" ||
-                      environment("WAYLAND_DISPLAY").value_or("") != "";
-  if (!window || !screen) return;
+  if (commandLine.console || !app::userScreenAvailable(commandLine.platform)) return;
   QApplication qtApplication(argc, argv);
   QMessageBox::critical(nullptr, QString::fromUtf8("Болтомир"), QString::fromStdString(message));
 }
@@ -170,7 +173,7 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
   } catch (const std::exception& failure) {
     // Every failure here is a folder that cannot be used: a message and status 1, never an
     // exception out of main.
-    reportFolderFailure(failure.what(), !commandLine.console, argc, argv);
+    reportFolderFailure(failure.what(), commandLine, argc, argv);
     return false;
   }
 }
@@ -200,8 +203,16 @@ int runConsole() {
   return status;
 }
 
-int runWindow(int& argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+int runWindow(const CommandLine& commandLine, int& argc, char** argv) {
+  if (!app::displayAvailable(commandLine.platform)) {
+    std::fprintf(stderr, "boltomir: %s\n",
+                 forTerminal(QString::fromUtf8("Нет дисплея: окно Болтомира не может открыться. "
+                                               "Для разговора в терминале запустите boltomir "
+                                               "--console."))
+                     .c_str());
+    return 1;
+  }
+  desktop::KeyHookApplication qtApplication(argc, argv);
   // Dates and times follow the user's regional settings.
   std::setlocale(LC_TIME, "");
   desktop::installFontSubstitutes();
@@ -236,17 +247,17 @@ int runWindow(int& argc, char** argv) {
   desktop::MainWindowView mainView(form1, application, views);
   views.addView([&] { applicationView.sync(); });
   views.addView([&] { mainView.sync(); });
-  desktop::EditorView editorView(form2, views);
-  desktop::AboutWindowView aboutView(form3, views);
-  desktop::KeyboardView keyboardView(form4, views);
-  desktop::NameWindowView nameView(form5, views);
+  // The small windows belong to the main window: the window manager keeps them above it.
+  desktop::EditorView editorView(form2, views, &mainView);
+  desktop::AboutWindowView aboutView(form3, views, &mainView);
+  desktop::KeyboardView keyboardView(form4, views, &mainView);
+  desktop::NameWindowView nameView(form5, views, &mainView);
   views.addView([&] { editorView.sync(); });
   views.addView([&] { aboutView.sync(); });
   views.addView([&] { keyboardView.sync(); });
   views.addView([&] { nameView.sync(); });
   clock.afterTick = [&] { views.syncAll(); };
-  // Made after the main window's view, so the hook sees every key before that view's filter.
-  desktop::ApplicationKeyHook keyHook(application, views);
+  desktop::ApplicationKeyHook keyHook(qtApplication, application, views);
 
   form1.Self.show();
   views.syncAll();
@@ -274,5 +285,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!enterWorkingFolder(commandLine, argc, argv)) return 1;
-  return commandLine.console ? runConsole() : runWindow(argc, argv);
+  return commandLine.console ? runConsole() : runWindow(commandLine, argc, argv);
 }

@@ -71,8 +71,8 @@ void MemoWidget::sync(int hintDurationMs) {
   if (edit_->toPlainText() != text) edit_->setPlainText(text);
 }
 
-AboutWindowView::AboutWindowView(modes::TForm3& form, ViewSync& views)
-    : AuxiliaryWindowView(form.Self, views) {
+AboutWindowView::AboutWindowView(modes::TForm3& form, ViewSync& views, QWidget* owner)
+    : AuxiliaryWindowView(form.Self, views, owner) {
   QFrame* upper = makePanel(client(), form.TC1);
   QFrame* lower = makePanel(client(), form.TC2);
   label2_ = std::make_unique<LabelWidget>(upper, form.Label2);
@@ -84,6 +84,8 @@ AboutWindowView::AboutWindowView(modes::TForm3& form, ViewSync& views)
   memo_ = std::make_unique<MemoWidget>(lower, form.Memo1);
   inform_->widget()->setAccessibleName(QString::fromUtf8("Фотография автора"));
   memo_->widget()->setAccessibleName(QString::fromUtf8("История"));
+  // "Закрыть" first: the window opens with the focus on it, so Enter closes it at once.
+  QWidget::setTabOrder(button2_->widget(), button1_->widget());
   addSync([this] {
     for (auto* label : {label2_.get(), label1_.get(), label3_.get()}) label->sync(kHintDurationMs);
     inform_->sync(kHintDurationMs);

@@ -42,7 +42,7 @@ class MemoWidget {
 
 class AboutWindowView final : public AuxiliaryWindowView {
  public:
-  AboutWindowView(modes::TForm3& form, ViewSync& views);
+  AboutWindowView(modes::TForm3& form, ViewSync& views, QWidget* owner = nullptr);
   QLabel* picture() const { return inform_->widget(); }
   QPlainTextEdit* history() const { return memo_->widget(); }
   QLabel* credits() const { return label1_->widget(); }

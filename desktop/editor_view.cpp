@@ -101,8 +101,8 @@ void SpinEditWidget::sync(int hintDurationMs) {
 
 // ---- the editor
 
-EditorView::EditorView(modes::TForm2& form, ViewSync& views)
-    : AuxiliaryWindowView(form.Self, views) {
+EditorView::EditorView(modes::TForm2& form, ViewSync& views, QWidget* owner)
+    : AuxiliaryWindowView(form.Self, views, owner) {
   pathFrame_ = std::make_unique<GroupBoxWidget>(client(), form.GroupBox1);
   path_ = std::make_unique<EditWidget>(pathFrame_->widget(), form.Edit1, views);
   path_->widget()->setAccessibleName(QString::fromUtf8("Путь файла"));
@@ -116,10 +116,8 @@ EditorView::EditorView(modes::TForm2& form, ViewSync& views)
   unit_ = std::make_unique<LabelWidget>(triggerFrame_->widget(), form.Label1);
   ok_ = std::make_unique<ButtonWidget>(client(), form.Button1, views);
   cancel_ = std::make_unique<ButtonWidget>(client(), form.Button2, views);
-  // Unlike the main window's, the editor's buttons take the focus, by Tab and by a click: the
-  // period field then loses it, and clamps a typed number, before "Хорошо" converts it.
-  for (QToolButton* button : {ok_->widget(), cancel_->widget()})
-    button->setFocusPolicy(Qt::StrongFocus);
+  // The buttons take the focus (ordinary buttons do): the period field then loses it, and clamps a
+  // typed number, before a click on "Хорошо" converts it.
   addSync([this] {
     pathFrame_->sync(kHintDuration);
     path_->sync(kHintDuration);

@@ -52,7 +52,7 @@ class SpinEditWidget {
 
 class EditorView : public AuxiliaryWindowView {
  public:
-  EditorView(modes::TForm2& form, ViewSync& views);
+  EditorView(modes::TForm2& form, ViewSync& views, QWidget* owner = nullptr);
   ~EditorView() override;
 
   QLineEdit* pathField() const { return path_->widget(); }

@@ -1,44 +1,39 @@
 #include "desktop/key_hook.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
+#include <utility>
 
 #include "desktop/main_window_view.h"
 
 namespace desktop {
 
-ApplicationKeyHook::ApplicationKeyHook(toolkit::Application& application, ViewSync& views)
-    : application_(application), views_(views) {
-  qApp->installEventFilter(this);
+bool KeyHookApplication::notify(QObject* receiver, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride || event == keyInDelivery_)
+    return QApplication::notify(receiver, event);
+  // A new key press. A key pressed in an error box that the hook's own action shows is another
+  // event and is seen as its own press; when it is over, the outer delivery goes on.
+  const QEvent* outer = std::exchange(keyInDelivery_, event);
+  if (hook_ != nullptr) hook_->keyDown(*static_cast<const QKeyEvent*>(event));
+  const bool taken = QApplication::notify(receiver, event);
+  keyInDelivery_ = outer;
+  return taken;
 }
 
-ApplicationKeyHook::~ApplicationKeyHook() { qApp->removeEventFilter(this); }
+ApplicationKeyHook::ApplicationKeyHook(KeyHookApplication& qtApplication,
+                                       toolkit::Application& application, ViewSync& views)
+    : qtApplication_(qtApplication), application_(application), views_(views) {
+  qtApplication_.setKeyHook(this);
+}
 
-bool ApplicationKeyHook::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
-  const auto& key = *static_cast<QKeyEvent*>(event);
-  const int modifiers = static_cast<int>(key.modifiers());
-  const auto* widget = watched->isWidgetType() ? static_cast<const QWidget*>(watched) : nullptr;
-  const auto* last = lastReceiver_ != nullptr && lastReceiver_->isWidgetType()
-                         ? static_cast<const QWidget*>(lastReceiver_)
-                         : nullptr;
-  const bool climbing = widget != nullptr && last != nullptr && last->parentWidget() == widget &&
-                        key.key() == lastKey_ && modifiers == lastModifiers_ &&
-                        key.timestamp() == lastTimestamp_;
-  lastReceiver_ = watched;
-  lastKey_ = key.key();
-  lastModifiers_ = modifiers;
-  lastTimestamp_ = key.timestamp();
-  if (climbing || !application_.hasMessageHook()) return false;
+ApplicationKeyHook::~ApplicationKeyHook() { qtApplication_.setKeyHook(nullptr); }
+
+void ApplicationKeyHook::keyDown(const QKeyEvent& key) {
+  if (!application_.hasMessageHook()) return;
   toolkit::KeyMessage message;
   message.key = keyName(key);
   message.keyDown = true;
   message.system = (key.modifiers() & Qt::AltModifier) != 0 || key.key() == Qt::Key_Alt ||
                    key.key() == Qt::Key_F10;
   views_.userAction([this, message] { application_.hookMessage(message); });
-  // Never taken: the key goes on to its window, its menu shortcuts and its widget.
-  return false;
 }
 
 }  // namespace desktop

@@ -5,8 +5,8 @@
 
 namespace desktop {
 
-KeyboardView::KeyboardView(inputaids::TForm4& form, ViewSync& views)
-    : AuxiliaryWindowView(form.Self, views), form_(form) {
+KeyboardView::KeyboardView(inputaids::TForm4& form, ViewSync& views, QWidget* owner)
+    : AuxiliaryWindowView(form.Self, views, owner), form_(form) {
   menus_ = std::make_unique<MenuBarWidget>(addMenuBar(), form.MainMenu1, views);
   // Its menu opens in the window's face, as the main window's does.
   menus_->takeBarLook();

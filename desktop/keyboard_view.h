@@ -13,7 +13,7 @@ namespace desktop {
 
 class KeyboardView final : public AuxiliaryWindowView {
  public:
-  KeyboardView(inputaids::TForm4& form, ViewSync& views);
+  KeyboardView(inputaids::TForm4& form, ViewSync& views, QWidget* owner = nullptr);
   ~KeyboardView() override;
 
   /// The widget of a key of the model, for the tests.

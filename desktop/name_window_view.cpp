@@ -11,8 +11,8 @@ constexpr int kHintDurationMs = 24 * 3600 * 1000;
 
 }  // namespace
 
-NameWindowView::NameWindowView(modes::TForm5& form, ViewSync& views)
-    : AuxiliaryWindowView(form.Self, views) {
+NameWindowView::NameWindowView(modes::TForm5& form, ViewSync& views, QWidget* owner)
+    : AuxiliaryWindowView(form.Self, views, owner) {
   auto* bevel = new QFrame(client());
   bevel->setFrameShape(QFrame::Box);
   bevel->setFrameShadow(QFrame::Sunken);

@@ -10,7 +10,7 @@ namespace desktop {
 
 class NameWindowView final : public AuxiliaryWindowView {
  public:
-  NameWindowView(modes::TForm5& form, ViewSync& views);
+  NameWindowView(modes::TForm5& form, ViewSync& views, QWidget* owner = nullptr);
   QLineEdit* nameField() const { return name_->widget(); }
   QToolButton* enterButton() const { return enter_->widget(); }
 

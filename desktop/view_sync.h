@@ -1,7 +1,8 @@
 #pragma once
 // The views copy the control model into their widgets after everything that can change it: every
-// clock tick and every user action forwarded to the model. A user action runs through the error
-// dispatch like any other event.
+// clock tick and every user action forwarded to the model, and before an error box is shown, so
+// the box covers a window that already shows what the failing handler did. A user action runs
+// through the error dispatch like any other event.
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,12 @@ namespace desktop {
 
 class ViewSync {
  public:
-  explicit ViewSync(toolkit::ErrorDispatch& errors) : errors_(errors) {}
+  explicit ViewSync(toolkit::ErrorDispatch& errors) : errors_(errors) {
+    errors_.setBeforeShowing([this] { syncAll(); });
+  }
+  ~ViewSync() { errors_.setBeforeShowing(nullptr); }
+  ViewSync(const ViewSync&) = delete;
+  ViewSync& operator=(const ViewSync&) = delete;
 
   void addView(std::function<void()> sync) { views_.push_back(std::move(sync)); }
   /// Brings every view up to date with the model.

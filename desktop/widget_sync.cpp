@@ -178,7 +178,6 @@ void EditWidget::sync(int hintDurationMs) {
 
 ButtonWidget::ButtonWidget(QWidget* parent, toolkit::Button& model, ViewSync& views)
     : model_(model), button_(new QToolButton(parent)) {
-  button_->setFocusPolicy(Qt::NoFocus);
   QObject::connect(button_, &QToolButton::clicked, button_,
                    [this, &views] { views.userAction([this] { model_.userClick(); }); });
 }
@@ -190,6 +189,9 @@ void ButtonWidget::sync(int hintDurationMs) {
   button_->setText(toQt(model_.caption()));
   button_->setAccessibleName(spokenCaption(button_->text()));
   button_->setAutoRaise(model_.flat());
+  // Flat buttons (the main window's, the keyboard's keys) never take the focus, so typing stays
+  // in the input field; ordinary ones take it by Tab and by a click, and Space presses them.
+  button_->setFocusPolicy(model_.flat() ? Qt::NoFocus : Qt::StrongFocus);
   // The caption colour holds while the button is enabled; a disabled button takes the window's
   // legible grey (designed_palette.h).
   QPalette palette = button_->palette();

@@ -34,6 +34,7 @@ TForm2::TForm2() {
   Button1.setCaption(ru("Хорошо"));
   Button2.setGeometry({160, 150, 81, 25});
   Button2.setCaption(ru("Отмена"));
+  Self.setDefaultButton(&Button1);  // the Enter key clicks it
 }
 
 }  // namespace modes

@@ -37,6 +37,7 @@ TForm3::TForm3(const toolkit::Screen& screen) {
   Button2.setGeometry({296, 126, 75, 22});
   Button2.setCaption(ru("Закрыть"));
   Button2.setCursor(toolkit::Cursor::HandPoint);
+  Self.setDefaultButton(&Button2);  // the Enter key clicks it
 
   TC2.setGeometry({0, 153, 376, 148});
   Memo1.setGeometry({4, 4, 368, 140});

@@ -28,6 +28,7 @@ TForm5::TForm5(toolkit::Clock& clock, const toolkit::Screen& screen)
   Enter.setGeometry({136, 12, 72, 25});
   Enter.setCaption(base::ru("Принять"));
   Enter.setCursor(toolkit::Cursor::HandPoint);
+  Self.setDefaultButton(&Enter);  // the Enter key clicks it
   T1.onTimer = [this] { T1Timer(); };
   // It only mirrors the name field into the button, so it need not keep a quiet clock awake.
   T1.setPolling(true);

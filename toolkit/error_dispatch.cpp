@@ -19,9 +19,14 @@ bool ErrorDispatch::runCatching(const std::function<void()>& handler, std::strin
   }
 }
 
+void ErrorDispatch::show(const std::string& message) {
+  if (beforeShowing_) beforeShowing_();
+  box_.showError(title_, boxText(message));
+}
+
 void ErrorDispatch::runEvent(const std::function<void()>& handler) {
   std::string message;
-  if (!runCatching(handler, message)) box_.showError(title_, boxText(message));
+  if (!runCatching(handler, message)) show(message);
 }
 
 void ErrorDispatch::runTimerJob(const void* job, const std::function<void()>& handler) {
@@ -33,7 +38,7 @@ void ErrorDispatch::runTimerJob(const void* job, const std::function<void()>& ha
   auto [previous, first] = lastTimerFailure_.try_emplace(job, message);
   if (!first && previous->second == message) return;
   previous->second = message;
-  box_.showError(title_, boxText(message));
+  show(message);
 }
 
 }  // namespace toolkit

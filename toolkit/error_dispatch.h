@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace toolkit {
 
@@ -27,6 +28,10 @@ class ErrorDispatch {
   /// previous failure with no success between.
   void runTimerJob(const void* job, const std::function<void()>& handler);
 
+  /// Runs before every box is shown: the front end draws the windows there, so that the box never
+  /// covers a window that does not yet show what the failing handler did before it failed.
+  void setBeforeShowing(std::function<void()> drawFirst) { beforeShowing_ = std::move(drawFirst); }
+
   /// Forgets a job's last failure: a timer armed anew reports its first failure again.
   void forgetTimerJob(const void* job) { lastTimerFailure_.erase(job); }
 
@@ -35,10 +40,12 @@ class ErrorDispatch {
 
  private:
   bool runCatching(const std::function<void()>& handler, std::string& message);
+  void show(const std::string& message);
 
   ErrorBox& box_;
   std::string title_;
   std::map<const void*, std::string> lastTimerFailure_;
+  std::function<void()> beforeShowing_;
 };
 
 }  // namespace toolkit

@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window: caption, place on the screen (left and top of its frame), client size,
 // background colour, state, and the enabled and visible flags. The default button takes the
-// Enter key pressed anywhere in the window while it is enabled.
+// Enter key pressed anywhere in the window while it is enabled; Esc closes the window as the
+// window system's close does.
 #include <functional>
 #include <string>
 
@@ -100,6 +101,14 @@ class Window : public Control {
   bool pressEnter() {
     if (defaultButton_ == nullptr || !defaultButton_->enabled()) return false;
     defaultButton_->click();
+    return true;
+  }
+
+  /// The Esc key: closes the window as the window system's close does (onCloseRequest, the
+  /// window's own closing command); returns whether the window has one.
+  bool pressEscape() {
+    if (!onCloseRequest) return false;
+    onCloseRequest();
     return true;
   }
 

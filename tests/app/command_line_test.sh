@@ -1,6 +1,7 @@
-# --help and --version need no display; Qt's own options are left to Qt; the help is printed in
-# the locale's character set; a wrong option is a usage error; a working folder that cannot be
-# used (empty, a file, below a file) is reported on the terminal with status 1.
+# --help and --version need no display; the window without one says so; Qt's own options are left
+# to Qt; the help is printed in the locale's character set; a wrong option is a usage error; a
+# working folder that cannot be used (empty, a file, below a file) is reported on the terminal with
+# status 1.
 source "$APP_LIB"
 cd "$WORK"
 
@@ -31,6 +32,23 @@ for charset in KOI8-R CP1251; do
   iconv -f "$charset" -t UTF-8 "$WORK/help" | grep -q '^Болтомир: a Russian' ||
     fail "--help is not $charset: $(iconv -f "$charset" -t UTF-8 "$WORK/help")"
 done
+
+# Without a display the window cannot open: the program says so in words, names --console, and
+# ends with status 1, whether no display is named or the one named does not answer. The offscreen
+# platform needs none and still starts (it runs until the time-out stops it).
+for display in "" ":97"; do
+  status=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" \
+    "$BOLTOMIR" --data-dir "$WORK/shown" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+  [ "$status" -eq 1 ] || fail "without a display ($display) the status was $status: $(cat "$WORK/err")"
+  grep -q "Нет дисплея" "$WORK/err" || fail "no word of the missing display: $(cat "$WORK/err")"
+  grep -q -- "--console" "$WORK/err" || fail "the message does not name --console: $(cat "$WORK/err")"
+done
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 8 \
+  "$BOLTOMIR" --data-dir "$WORK/shown" </dev/null >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -eq 124 ] || fail "offscreen, the window ended with status $status: $(cat "$WORK/err")"
+! grep -q "Нет дисплея" "$WORK/err" || fail "offscreen, the display was missed"
 
 status=0
 "$BOLTOMIR" --no-such-option >/dev/null 2>"$WORK/err" || status=$?

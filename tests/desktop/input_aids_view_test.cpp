@@ -1,14 +1,18 @@
 // The input aids on the offscreen platform: the keyboard window's keys in their frames at their
 // places, never taking the focus, its F5; the application-wide key hook, which sees each plain
-// key-down of any window once and takes none; Ctrl+S in the main window's input field.
+// key-down of any window once, whatever route Qt gives it, even after a
+// window closed by a key is gone, and takes none; Ctrl+S in the main window's input field.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "base/random_source.h"
 #include "desktop/key_hook.h"
@@ -83,30 +87,53 @@ TEST_F(KeyboardViewTest, F5ReachesTheSeparatorItem) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(ApplicationKeyHookTest, SeesEachKeyDownOfAnyWindowOnceAndTakesNone) {
-  testing_support::RecordingErrorBox box;
-  toolkit::ErrorDispatch errors{box, "Bot"};
-  desktop::ViewSync views{errors};
-  toolkit::Application application;
-  std::vector<toolkit::KeyMessage> seen;
-  application.setMessageHook([&seen](const toolkit::KeyMessage& message) {
-    seen.push_back(message);
-    return true;  // the hook's answer is ignored: no key is ever taken
-  });
-  desktop::ApplicationKeyHook hook(application, views);
-
-  QWidget window;
-  auto* frame = new QWidget(&window);
-  auto* field = new QLineEdit(frame);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  field->setFocus();
+class ApplicationKeyHookTest : public testing::Test {
+ protected:
+  ApplicationKeyHookTest() {
+    application.setMessageHook([this](const toolkit::KeyMessage& message) {
+      EXPECT_TRUE(message.keyDown);
+      seen.push_back({message.key, message.system});
+      return true;  // the hook's answer is ignored: no key is ever taken
+    });
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+  }
 
   struct Seen {
     std::string name;
     bool system;
     bool operator==(const Seen&) const = default;
+  };
+
+  testing_support::RecordingErrorBox box;
+  toolkit::ErrorDispatch errors{box, "Bot"};
+  desktop::ViewSync views{errors};
+  toolkit::Application application;
+  desktop::ApplicationKeyHook hook{*static_cast<desktop::KeyHookApplication*>(qApp), application,
+                                   views};
+  std::vector<Seen> seen;
+  QWidget window;
+  QWidget* frame = new QWidget(&window);
+  QLineEdit* field = new QLineEdit(frame);
+};
+
+TEST_F(ApplicationKeyHookTest, SeesEachKeyDownOfAnyRouteOnceAndTakesNone) {
+  // The window system's keys come to the window object, which forwards them to the focused field;
+  // the program's go straight to the field. Either way they climb to the parents.
+  const struct Route {
+    const char* why;
+    std::function<void(Qt::Key, Qt::KeyboardModifiers)> press;
+  } routes[] = {
+      {"from the window system",
+       [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+         QTest::keyClick(window.windowHandle(), key, modifiers);
+       }},
+      {"from the program",
+       [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+         QTest::keyClick(field, key, modifiers);
+       }},
   };
   struct Case {
     const char* why;
@@ -123,18 +150,40 @@ TEST(ApplicationKeyHookTest, SeesEachKeyDownOfAnyWindowOnceAndTakesNone) {
       {"F10", Qt::Key_F10, Qt::NoModifier, {{"F10", true}}},
       {"the same key again", Qt::Key_A, Qt::NoModifier, {{"A", false}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
-    seen.clear();
-    QTest::keyClick(field, c.key, c.modifiers);
-    std::vector<Seen> got;
-    for (const toolkit::KeyMessage& message : seen) {
-      EXPECT_TRUE(message.keyDown);
-      got.push_back({message.key, message.system});
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.why);
+    field->clear();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.why);
+      seen.clear();
+      route.press(c.key, c.modifiers);
+      EXPECT_EQ(seen, c.seen) << "each key-down once, not again at the field or its parents";
     }
-    EXPECT_EQ(got, c.seen) << "each key-down once, not again for each parent";
+    EXPECT_EQ(field->text(), "aa") << "the keys went on to the field";
   }
-  EXPECT_EQ(field->text(), "aa") << "the keys went on to the field";
+}
+
+TEST_F(ApplicationKeyHookTest, AKeyAfterAWindowClosedByAKeyAndGoneIsSeen) {
+  {
+    // A dialog on the stack, as a colour dialog or an error box is, closed by a key.
+    QDialog dialog(&window);
+    auto* button = new QPushButton("OK", &dialog);
+    QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    button->setFocus();
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  seen.clear();
+  QTest::keyClick(window.windowHandle(), Qt::Key_B);
+  QTest::keyClick(field, Qt::Key_C);
+  EXPECT_EQ(seen, (std::vector<Seen>{{"B", false}, {"C", false}}));
+  EXPECT_EQ(field->text(), "bc");
 }
 
 class CtrlSTest : public testing_support::MainWindowViewHarness {

@@ -1,5 +1,5 @@
 // The main window's Qt view on the offscreen platform: it shows what the model holds and passes
-// what the user does back.
+// what the user does back, and it is drawn before an error box covers it.
 #include "desktop/main_window_view.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +14,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <filesystem>
+#include <functional>
 
 #include "base/random_source.h"
 #include "desktop/qt_text.h"
+#include "inputaids/tform4.h"
+#include "modes/tform2.h"
+#include "modes/tform3.h"
+#include "modes/tform5.h"
 #include "shell/transcript.h"
 #include "tests/desktop/main_window_harness.h"
 #include "tests/support/cp1251_literals.h"
@@ -194,6 +200,55 @@ TEST_F(MainWindowViewTest, CtrlZInTheInputFieldUndoesTheLastLineOnlyWhileItIsEna
   QTest::keyClick(view.inputField(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(form.RE1.lineCount(), 1u);
   EXPECT_EQ(form.Input.text(), cp("текст")) << "the input field keeps its text";
+}
+
+// ---- an error box covers a window that is already drawn
+
+class FailingTurnTest : public MainWindowViewTest {
+ protected:
+  FailingTurnTest() {
+    form.attachForms(form2, form3, form4, form5);
+    // The knowledge base goes away after the start: a turn shows the user's line, then fails.
+    std::filesystem::remove(folder.path() / "Data base/AI/Words.Dat");
+    box.onShow = [this] { dialogueAtTheBox = view.dialogueView()->toPlainText(); };
+  }
+  modes::TForm2 form2;
+  modes::TForm3 form3{screen};
+  inputaids::TForm4 form4{clock};
+  modes::TForm5 form5{clock, screen};
+  QString dialogueAtTheBox;
+};
+
+TEST_F(FailingTurnTest, TheWindowShowsTheTurnsLinesBeforeItsErrorBoxCoversIt) {
+  const struct {
+    const char* why;
+    std::function<void()> turn;
+  } rows[] = {
+      {"a turn said with Enter, a user action",
+       [this] {
+         typeText(view.inputField(), QString::fromUtf8("привет"));
+         tick();
+         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(view.inputField(), &enter);
+       }},
+      {"a turn of the exchange timer, a timer job",
+       [this] {
+         folder.writeLines("Talk.Dat", {"Привет"});
+         form2.Edit1.setText("Talk.Dat");
+         form2.RB2.click();
+         form.Cpu31.click();
+         tick();
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    box.shown.clear();
+    dialogueAtTheBox.clear();
+    row.turn();
+    ASSERT_EQ(box.shown.size(), 1u) << "the turn was to fail";
+    EXPECT_TRUE(dialogueAtTheBox.endsWith(QString::fromUtf8("Привет.")))
+        << dialogueAtTheBox.toStdString();
+  }
 }
 
 }  // namespace

@@ -88,6 +88,35 @@ const ColourCase kColourCases[] = {
      .setting = [](const shell::TForm1& f) { return f.ColorDialog3.color(); }},
 };
 
+TEST_F(AppearanceTest, EachColourAndFontCommandOpensItsOwnDialog) {
+  const struct {
+    const char* why;
+    toolkit::MenuItem& item;
+    std::vector<const void*> dialogs;
+  } rows[] = {
+      {"main window background", form.N6, {&form.ColorDialog1}},
+      {"dialogue view background", form.N21, {&form.ColorDialog1}},
+      {"input field background", form.N16, {&form.ColorDialog1}},
+      {"button captions, one dialog a button",
+       form.N9,
+       {&form.ColorDialog1, &form.ColorDialog1, &form.ColorDialog1}},
+      {"input text colour", form.Mystring2, {&form.ColorDialog1}},
+      {"colour of the user's lines", form.User1, {&form.ColorDialog2}},
+      {"colour of the bot's lines", form.Cpu1, {&form.ColorDialog3}},
+      {"font of the user's lines", form.User2, {&form.FontDialog1}},
+      {"font of the bot's lines", form.Cpu2, {&form.FontDialog2}},
+      {"font of the input field", form.Mystring1, {&form.FontDialog3}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    dialogs.shownDialogs.clear();
+    for (std::size_t i = 0; i < row.dialogs.size(); ++i) dialogs.cancel();
+    click(row.item);
+    EXPECT_EQ(dialogs.shownDialogs, row.dialogs);
+  }
+  dialogs.presets.clear();
+}
+
 TEST_F(AppearanceTest, EachColourCommandSetsItsSettingOnlyWhenConfirmedAndAlwaysClearsTheMark) {
   for (const ColourCase& c : kColourCases) {
     SCOPED_TRACE(c.why);

@@ -3,6 +3,7 @@
 // records what it would show, a screen of a fixed size that records the cursor, players that
 // record every call.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -22,8 +23,11 @@ class RecordingErrorBox final : public toolkit::ErrorBox {
   };
   void showError(const std::string& title, const std::string& message) override {
     shown.push_back({title, message});
+    if (onShow) onShow();
   }
   std::vector<Shown> shown;
+  /// Run as each box is shown, for a test that looks at what the box covers.
+  std::function<void()> onShow;
 };
 
 class FakeScreen final : public toolkit::Screen {
@@ -52,7 +56,8 @@ class RecordingPlayer final : public toolkit::Player {
 
 /// Colour and font dialogs that answer as scripted: each shown dialog takes the next answer, a
 /// colour or font to confirm or nothing to cancel. A dialog shown with no answer left is cancelled
-/// and counted in `unscripted`. `presets` records what each dialog showed when it opened.
+/// and counted in `unscripted`. `presets` records what each dialog showed when it opened, and
+/// `shownDialogs` which dialog it was.
 class ScriptedDialogs final : public toolkit::DialogShower {
  public:
   using Answer = std::variant<std::monostate, toolkit::Color, toolkit::Font>;
@@ -63,6 +68,7 @@ class ScriptedDialogs final : public toolkit::DialogShower {
   void cancel() { answers.emplace_back(std::monostate{}); }
 
   bool execute(toolkit::ColorDialog& dialog) override {
+    shownDialogs.push_back(&dialog);
     presets.emplace_back(dialog.color());
     const Answer answer = next();
     if (!std::holds_alternative<toolkit::Color>(answer)) return false;
@@ -70,6 +76,7 @@ class ScriptedDialogs final : public toolkit::DialogShower {
     return true;
   }
   bool execute(toolkit::FontDialog& dialog) override {
+    shownDialogs.push_back(&dialog);
     presets.emplace_back(dialog.font());
     const Answer answer = next();
     if (!std::holds_alternative<toolkit::Font>(answer)) return false;
@@ -81,6 +88,8 @@ class ScriptedDialogs final : public toolkit::DialogShower {
 
   std::deque<Answer> answers;
   std::vector<Preset> presets;
+  /// Which dialog objects were shown, in order.
+  std::vector<const void*> shownDialogs;
   int unscripted = 0;
 
  private:

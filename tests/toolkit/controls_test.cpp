@@ -76,6 +76,15 @@ TEST(WindowTest, EnterClicksTheDefaultButtonOnlyWhileItIsEnabled) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(WindowTest, EscRunsTheWindowsOwnClosingCommandWhereItHasOne) {
+  toolkit::Window window;
+  EXPECT_FALSE(window.pressEscape()) << "no closing command";
+  int closes = 0;
+  window.onCloseRequest = [&closes] { ++closes; };
+  EXPECT_TRUE(window.pressEscape());
+  EXPECT_EQ(closes, 1);
+}
+
 TEST(WindowTest, CentresOnTheDesktopAndCloses) {
   toolkit::Window window;
   window.setGeometry({5, 7, 587, 361});

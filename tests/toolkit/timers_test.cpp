@@ -1,5 +1,5 @@
-// Timers on the fake clock, and where failures end: the error box with its full-stop rule, and a
-// timer job that keeps failing reported once.
+// Timers on the fake clock, and where failures end: the error box with its full-stop rule, the
+// windows drawn before a box covers them, and a timer job that keeps failing reported once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +155,18 @@ TEST_F(ClockTest, TimerJobIsReportedAgainAfterASuccessANewMessageOrARearming) {
   std::vector<std::string> shown;
   for (const auto& s : box.shown) shown.push_back(s.message);
   EXPECT_EQ(shown, (std::vector<std::string>{"first.", "second.", "second.", "second."}));
+}
+
+TEST_F(ClockTest, TheWindowsAreDrawnBeforeEachBoxShownAndOnlyThen) {
+  std::vector<std::string> steps;
+  errors.setBeforeShowing([&steps] { steps.push_back("draw"); });
+  box.onShow = [&steps] { steps.push_back("box"); };
+  errors.runEvent([] { throw std::runtime_error("event"); });
+  toolkit::Timer job(clock, "job", 1, true);
+  job.onTimer = [] { throw std::runtime_error("job"); };
+  clock.advanceTicks(3);
+  EXPECT_EQ(steps, (std::vector<std::string>{"draw", "box", "draw", "box"}))
+      << "a repeated failure of the job shows no box and draws nothing more";
 }
 
 TEST_F(ClockTest, FailingJobsOfTwoTimersAreReportedEachOnce) {
