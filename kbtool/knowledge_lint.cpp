@@ -16,6 +16,7 @@
 #include "engine/phrase_normaliser.h"
 #include "engine/reply_selection.h"
 #include "kbtool/folder_access.h"
+#include "kbtool/unusable_lines.h"
 
 namespace kbtool {
 
@@ -62,43 +63,18 @@ class Lint {
   std::vector<LintFinding>& findings_;
 };
 
-const char* faultText(engine::KeyLineFault fault) {
-  switch (fault) {
-    case engine::KeyLineFault::EmptyLine:
-      return "an empty line";
-    case engine::KeyLineFault::NoCaret:
-      return "no \"^\" after the key";
-    case engine::KeyLineFault::EmptyKey:
-      return "an empty key";
-    case engine::KeyLineFault::MarkInKey:
-      return "\";\" or \"^\" in the key";
-    case engine::KeyLineFault::NoFinalSemicolon:
-      return "no final \";\" after the replies";
-    case engine::KeyLineFault::TextAfterLastSemicolon:
-      return "text after the last \";\"";
-    case engine::KeyLineFault::EmptyReply:
-      return "an empty reply";
-    case engine::KeyLineFault::None:
-      break;
-  }
-  return "";
-}
-
 void Lint::syntax() {
-  bool mainLineAbove = false;
+  for (const auto& unusable : unusableLines(lines_)) {
+    if (unusable.orphanBranch())
+      add(unusable.index, true, unusable.why() + ": it never answers",
+          "put it below the main line it follows up, or remove the \"_\"");
+    else
+      add(unusable.index, true, unusable.why() + ": the engine passes this line over",
+          "write it as KEY^reply;reply|follow-up; (\"@\" last for the exit)");
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const engine::KeyLine line(lines_[i]);
-    if (const auto fault = line.fault(); fault != engine::KeyLineFault::None) {
-      add(i, true, std::string(faultText(fault)) + ": the engine passes this line over",
-          "write it as KEY^reply;reply|follow-up; (\"@\" last for the exit)");
-      continue;
-    }
-    if (line.depth() == 0) {
-      mainLineAbove = true;
-    } else if (!mainLineAbove) {
-      add(i, true, "a branch line with no main line above it: it never answers",
-          "put it below the main line it follows up, or remove the \"_\"");
-    }
+    if (!line.wellFormed()) continue;
     const std::string_view key = line.branchKey();
     if (base::toUpper(key) != key)
       add(i, true, "the key " + inQuotes(key) + " holds lower-case letters, which never match",
