@@ -12,36 +12,19 @@
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
 #include "kbtool/statistics.h"
+#include "tests/kbtool/knowledge_base_folder.h"
 #include "tests/support/working_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kbtool::Finding;
-using Lines = std::vector<std::string>;
+using kbtool_testing::Lines;
 
 // A small knowledge base that the check finds clean, written in the temporary working folder.
-class SmallKnowledgeBase {
+class SmallKnowledgeBase : public kbtool_testing::KnowledgeBaseFolder {
  public:
-  SmallKnowledgeBase() {
-    write("AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;", "_КАК ДЕЛА^Хорошо.|А у тебя?;", "ПОКА^Пока!;@"});
-    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "W1.Dat", "W2.Dat",
-                             "CPUpvt.dat", "Pause.Dat", "Begin.dat"})
-      write(std::string("AI/") + name, {"Строка."});
-    write("AI/AI.dat", {"Заголовок", "Мысль."});
-    write("AI/Collection.Dat", {});
-    write("AI/Log.dat", {});
-    write("ini/Config.ini", config(31));
-  }
-
-  void write(const std::string& file, const Lines& utf8Lines) {
-    folder_.writeLines("Data base/" + file, utf8Lines);
-  }
-  void writeBytes(const std::string& file, std::string_view bytes) {
-    folder_.writeBytes("Data base/" + file, bytes);
-  }
-  void remove(const std::string& file) { fs::remove(dataBase() / file); }
-  fs::path dataBase() const { return folder_.path() / "Data base"; }
+  SmallKnowledgeBase() : KnowledgeBaseFolder(cleanFiles()) {}
 
   static Lines config(int rows) {
     Lines lines;
@@ -49,7 +32,19 @@ class SmallKnowledgeBase {
     return lines;
   }
 
-  testing_support::WorkingFolder folder_;
+ private:
+  static kbtool_testing::KnowledgeFiles cleanFiles() {
+    kbtool_testing::KnowledgeFiles files = {
+        {"AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;", "_КАК ДЕЛА^Хорошо.|А у тебя?;", "ПОКА^Пока!;@"}},
+        {"AI/AI.dat", {"Заголовок", "Мысль."}},
+        {"AI/Collection.Dat", {}},
+        {"AI/Log.dat", {}},
+        {"ini/Config.ini", config(31)}};
+    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "W1.Dat", "W2.Dat",
+                             "CPUpvt.dat", "Pause.Dat", "Begin.dat"})
+      files.emplace_back(std::string("AI/") + name, Lines{"Строка."});
+    return files;
+  }
 };
 
 class KnowledgeBaseTest : public ::testing::Test, public SmallKnowledgeBase {};
