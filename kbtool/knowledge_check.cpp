@@ -105,7 +105,7 @@ std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase) {
     const auto path = findIgnoringCase(dataBase, file);
     auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
     if (!bytes) {
-      findings.push_back({file, 0, path ? "cannot be read" : "is missing"});
+      findings.push_back({file, 0, path ? whyUnreadable(*path) : "is missing"});
       continue;
     }
     if (utf8) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -29,10 +30,11 @@ constexpr const char* kWords = "AI/Words.Dat";
 std::string utf8(std::string_view cp1251) { return base::cp1251ToUtf8(cp1251); }
 std::string inQuotes(std::string_view cp1251) { return "«" + utf8(cp1251) + "»"; }
 
-// A text file of the folder as cp1251 lines (converted when the folder is an export).
-base::Lines readLines(const fs::path& file, bool utf8Text) {
+// A text file of the folder as cp1251 lines (converted when the folder is an export); nothing
+// when it cannot be read.
+std::optional<base::Lines> readLines(const fs::path& file, bool utf8Text) {
   auto bytes = base::readFileBytes(file);
-  if (!bytes) return {};
+  if (!bytes) return std::nullopt;
   if (utf8Text) *bytes = base::utf8TextToCp1251(*bytes).bytes;
   return base::splitLines(*bytes);
 }
@@ -327,8 +329,13 @@ std::vector<LintFinding> lintKnowledgeBase(const fs::path& dataBase, const LintO
     findings.push_back({kWords, 0, true, "is missing", "export a knowledge base that has one"});
     return findings;
   }
-  const base::Lines lines = readLines(*wordsFile, utf8Text);
-  Lint lint(lines, findings);
+  const auto lines = readLines(*wordsFile, utf8Text);
+  if (!lines) {
+    findings.push_back({kWords, 0, true, whyUnreadable(*wordsFile),
+                        "replace it with a regular file that you may read"});
+    return findings;
+  }
+  Lint lint(*lines, findings);
   lint.syntax();
   lint.shadowedMainKeys();
   lint.shadowedBranchKeys();

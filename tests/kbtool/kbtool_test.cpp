@@ -1,6 +1,7 @@
 // boltomir-kb: the check reports what the program would stumble over, with file and line; export
 // and import carry a folder to UTF-8 and back byte for byte; stats gives the menu's numbers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "kbtool/folder_access.h"
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
+#include "kbtool/knowledge_lint.h"
 #include "kbtool/statistics.h"
 #include "tests/kbtool/knowledge_base_folder.h"
 #include "tests/support/working_folder.h"
@@ -213,6 +215,36 @@ TEST_F(KnowledgeBaseTest, ExportReadsALinkedFileUnderItsOwnName) {
   EXPECT_EQ(report.problems, std::vector<std::string>{});
   EXPECT_EQ(base::readFileBytes(folder_.path() / "utf8" / "AI" / "dictionary.dat"), "да\n");
   EXPECT_EQ(base::readFileBytes(folder_.path() / "installed" / "dictionary.dat"), "\xE4\xE0\r\n");
+}
+
+// The program refuses to open a named pipe; the tool never waits on one either (with no writer,
+// opening it would never end): each command names it and goes on.
+TEST_F(KnowledgeBaseTest, ANamedPipeIsNamedNeverWaitedOn) {
+  const std::string notRegular =
+      "is not a regular file (a named pipe, a socket, a device or a link that leads nowhere)";
+  remove("AI/W1.Dat");
+  ASSERT_EQ(mkfifo((dataBase() / "AI" / "W1.Dat").c_str(), 0600), 0);
+  EXPECT_EQ(kbtool::checkKnowledgeBase(dataBase()),
+            (std::vector<Finding>{{"AI/W1.Dat", 0, notRegular}}));
+
+  const fs::path out = folder_.path() / "utf8";
+  const auto exported = kbtool::exportFolder(dataBase(), out);
+  EXPECT_EQ(exported.problems, Lines{});
+  EXPECT_EQ(exported.warnings, Lines{"AI/W1.Dat: " + notRegular + "; left out"});
+  EXPECT_FALSE(fs::exists(out / "AI" / "W1.Dat"));
+
+  ASSERT_EQ(mkfifo((out / "AI" / "Pipe.Dat").c_str(), 0600), 0);
+  const auto imported = kbtool::importFolder(out, dataBase());
+  EXPECT_EQ(imported.problems, Lines{});
+  EXPECT_EQ(imported.warnings, Lines{"AI/Pipe.Dat: " + notRegular + "; left out"});
+
+  remove("AI/Words.Dat");
+  ASSERT_EQ(mkfifo((dataBase() / "AI" / "Words.Dat").c_str(), 0600), 0);
+  const auto linted = kbtool::lintKnowledgeBase(dataBase());
+  ASSERT_EQ(linted.size(), 1u);
+  EXPECT_EQ(kbtool::formatLintFinding(linted[0]),
+            "AI/Words.Dat: fault: " + notRegular +
+                " (fix: replace it with a regular file that you may read)");
 }
 
 TEST_F(KnowledgeBaseTest, StatsGivesTheMenusNumbers) {
