@@ -5,17 +5,20 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "base/regular_file.h"
 
 namespace base {
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  struct stat info {};
+  const Descriptor fd = openRegularFile(path, info);
+  if (fd.get() < 0) return std::nullopt;
+  std::unique_ptr<char[]> bytes;
+  const auto size = readToEnd(fd.get(), static_cast<std::size_t>(info.st_size), bytes);
+  if (!size) return std::nullopt;
+  return std::string(bytes.get(), *size);
 }
 
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -8,7 +8,8 @@
 
 namespace base {
 
-/// The bytes of the file, or nothing when it cannot be opened or read.
+/// The bytes of the file, or nothing when it cannot be opened or read or is not a regular file:
+/// a named pipe, a device or a folder is refused at once, never waited on (base/regular_file.h).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
 /// Writes the bytes as the whole file, making its folders first, atomically: through a temporary

@@ -1,10 +1,7 @@
 #include "base/text_buffer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "base/descriptor.h"
@@ -12,6 +9,7 @@
 #include "base/line_scan.h"
 #include "base/list_file.h"
 #include "base/paths.h"
+#include "base/regular_file.h"
 
 namespace base {
 
@@ -74,46 +72,16 @@ TextBuffer TextBuffer::fromBytes(std::string_view bytes) {
   return buffer;
 }
 
-namespace {
-
-// Opens the file for reading, never waiting: a named pipe without a writer would hold open(2)
-// until one came, so it is opened without blocking and then refused, like a folder or a device,
-// by what fstat says the opened descriptor is (not by a look at the path before, which another
-// program could change in between). O_NONBLOCK changes nothing for reading a regular file.
-Descriptor openRegularFile(std::string_view programPath, struct stat& info) {
-  Descriptor fd(::open(resolvePath(programPath).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-    throw cannotOpenFile(programPath);
-  return fd;
-}
-
-}  // namespace
-
 TextBuffer readTextFile(std::string_view programPath) {
   struct stat info {};
-  const Descriptor fd = openRegularFile(programPath, info);
+  const Descriptor fd = openRegularFile(resolvePath(programPath), info);
+  if (fd.get() < 0) throw cannotOpenFile(programPath);
   TextBuffer buffer;
   buffer.identity_ = identityOf(info);
-  // The size from fstat is only a hint: one byte more shows at once whether the file grew, and
-  // the buffer doubles until the end is reached. Its bytes are not zeroed first.
-  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-  buffer.bytes_.reset(new char[capacity]);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == capacity) {
-      std::unique_ptr<char[]> larger(new char[capacity * 2]);
-      std::memcpy(larger.get(), buffer.bytes_.get(), filled);
-      buffer.bytes_ = std::move(larger);
-      capacity *= 2;
-    }
-    const ssize_t got = ::read(fd.get(), buffer.bytes_.get() + filled, capacity - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw cannotOpenFile(programPath);
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  buffer.fileSize_ = filled;
-  if (filled != static_cast<std::size_t>(info.st_size)) {
+  const auto filled = readToEnd(fd.get(), static_cast<std::size_t>(info.st_size), buffer.bytes_);
+  if (!filled) throw cannotOpenFile(programPath);
+  buffer.fileSize_ = *filled;
+  if (*filled != static_cast<std::size_t>(info.st_size)) {
     // It changed while it was read: the identity of what was read is the one after the read.
     struct stat after {};
     if (::fstat(fd.get(), &after) == 0) buffer.identity_ = identityOf(after);
@@ -123,7 +91,7 @@ TextBuffer readTextFile(std::string_view programPath) {
 
 void probeListFile(std::string_view programPath) {
   struct stat info {};
-  openRegularFile(programPath, info);
+  if (openRegularFile(resolvePath(programPath), info).get() < 0) throw cannotOpenFile(programPath);
 }
 
 LineViews lineViews(std::string_view bytes) { return splitText(bytes, nullptr, nullptr); }

@@ -50,8 +50,13 @@ fs::path locateDataBase(const fs::path& folder) {
   return folder;
 }
 
-std::vector<std::string> filesBelow(const fs::path& folder) {
-  std::vector<std::string> files;
+namespace {
+
+// The entries below `folder` that `wanted` takes, relative and "/"-separated, sorted; hidden
+// names (the program's ".NAME.lock" files) and what lies below hidden folders left out.
+template <class Wanted>
+std::vector<std::string> entriesBelow(const fs::path& folder, Wanted wanted) {
+  std::vector<std::string> entries;
   std::error_code error;
   for (fs::recursive_directory_iterator it(folder, error), last; !error && it != last;
        it.increment(error)) {
@@ -59,13 +64,34 @@ std::vector<std::string> filesBelow(const fs::path& folder) {
       if (it->is_directory(error)) it.disable_recursion_pending();
       continue;
     }
-    // A link to a file is listed by its own name: the seeded dictionary links to the installed
-    // copy, and a name taken from the link's target would lead writers out of the folder.
-    if (it->is_regular_file(error))
-      files.push_back(it->path().lexically_relative(folder).generic_string());
+    if (wanted(*it, error))
+      entries.push_back(it->path().lexically_relative(folder).generic_string());
   }
-  std::sort(files.begin(), files.end());
-  return files;
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace
+
+std::vector<std::string> filesBelow(const fs::path& folder) {
+  // A link to a file is listed by its own name: the seeded dictionary links to the installed
+  // copy, and a name taken from the link's target would lead writers out of the folder.
+  return entriesBelow(folder, [](const fs::directory_entry& entry, std::error_code& error) {
+    return entry.is_regular_file(error);
+  });
+}
+
+std::vector<std::string> otherEntriesBelow(const fs::path& folder) {
+  return entriesBelow(folder, [](const fs::directory_entry& entry, std::error_code& error) {
+    return !entry.is_regular_file(error) && !entry.is_directory(error);
+  });
+}
+
+std::string whyUnreadable(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error))
+    return "is not a regular file (a named pipe, a socket, a device or a link that leads nowhere)";
+  return "cannot be read";
 }
 
 bool readsAsUtf8(std::string_view line) {

@@ -23,6 +23,15 @@ std::filesystem::path locateDataBase(const std::filesystem::path& folder);
 /// program's ".NAME.lock" files) and what lies below hidden folders left out.
 std::vector<std::string> filesBelow(const std::filesystem::path& folder);
 
+/// What else lies below `folder`, listed as filesBelow lists: entries that are neither regular
+/// files nor folders (named pipes, sockets, devices, links that lead nowhere), which no reader
+/// opens.
+std::vector<std::string> otherEntriesBelow(const std::filesystem::path& folder);
+
+/// Why a file found below a folder could not be read: "is not a regular file (a named pipe, ...)"
+/// (which no reader opens, as the program opens none) or "cannot be read".
+std::string whyUnreadable(const std::filesystem::path& file);
+
 /// Text that is valid UTF-8 and holds a character beyond ASCII: cp1251 Russian text almost
 /// never forms valid UTF-8, so such a text was saved in UTF-8.
 bool readsAsUtf8(std::string_view text);

@@ -24,6 +24,12 @@ std::vector<std::string> filesBesides(const fs::path& to, const std::vector<std:
   return besides;
 }
 
+// What no reader opens is left out of the copy, and said so: the copy would lack it unnoticed.
+void warnOfOtherEntries(const fs::path& from, TransferReport& report) {
+  for (const auto& entry : otherEntriesBelow(from))
+    report.warnings.push_back(entry + ": " + whyUnreadable(from / entry) + "; left out");
+}
+
 }  // namespace
 
 TransferReport exportFolder(const fs::path& from, const fs::path& to) {
@@ -37,6 +43,7 @@ TransferReport exportFolder(const fs::path& from, const fs::path& to) {
                                 "or remove it first (it would come back at the next import)");
     return report;
   }
+  warnOfOtherEntries(from, report);
   for (const auto& file : files) {
     const auto bytes = base::readFileBytes(from / file);
     if (!bytes) {
@@ -82,6 +89,7 @@ TransferReport importFolder(const fs::path& from, const fs::path& to) {
     report.problems.push_back(*why);
     return report;
   }
+  warnOfOtherEntries(from, report);
   std::vector<std::pair<std::string, std::string>> converted;
   const auto files = filesBelow(from);
   for (const auto& file : files) {

@@ -18,7 +18,8 @@ struct TransferReport {
 };
 
 /// Writes every file below `from` to the same place below `to`, text files as UTF-8 with LF.
-/// Unreadable or unwritable files are problems; the others are still written. A `to` that holds
+/// Unreadable or unwritable files are problems; the others are still written. What is no regular
+/// file (a named pipe, a device) is never opened: it is left out with a warning. A `to` that holds
 /// files the export would not write (a stale file would come back at the next import) is
 /// refused, naming them, with nothing written; hidden files (".git") do not count.
 TransferReport exportFolder(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -30,7 +31,8 @@ std::optional<std::string> whyNotAnExport(const std::filesystem::path& from);
 /// Converts every file below `from` first, and writes nothing when any text file holds a
 /// character cp1251 cannot hold (each such file named with its first such line) or a file cannot
 /// be read; otherwise writes them all below `to`, text files as cp1251 with CR LF, replacing the
-/// files of the same names; the other files of `to` stay, and are listed in `kept`. A `from` that
+/// files of the same names; the other files of `to` stay, and are listed in `kept`. What is no
+/// regular file is left out with a warning, as by export. A `from` that
 /// is no export (no "AI/Words.Dat", or text in cp1251) is refused with nothing written.
 TransferReport importFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -11,8 +11,8 @@
 #include "base/list_file.h"
 #include "base/paths.h"
 #include "base/text_conversion.h"
-#include "engine/key_line.h"
 #include "kbtool/folder_access.h"
+#include "kbtool/unusable_lines.h"
 #include "shell/settings.h"
 #include "toolkit/line_list.h"
 
@@ -49,28 +49,6 @@ constexpr KnowledgeFile kFiles[] = {
 constexpr int kIntegerRows[] = {7, 8, 9, 12, 13, 14, 15, 16, 17, 21, 25};
 constexpr std::size_t kConfigRows = 31;
 
-const char* faultText(engine::KeyLineFault fault) {
-  switch (fault) {
-    case engine::KeyLineFault::EmptyLine:
-      return "empty line";
-    case engine::KeyLineFault::NoCaret:
-      return "no \"^\" after the key";
-    case engine::KeyLineFault::EmptyKey:
-      return "empty key";
-    case engine::KeyLineFault::MarkInKey:
-      return "\";\" or \"^\" in the key";
-    case engine::KeyLineFault::NoFinalSemicolon:
-      return "no final \";\" after the replies";
-    case engine::KeyLineFault::TextAfterLastSemicolon:
-      return "text after the last \";\"";
-    case engine::KeyLineFault::EmptyReply:
-      return "an empty reply";
-    case engine::KeyLineFault::None:
-      break;
-  }
-  return "";
-}
-
 // The bytes of a file checked line by line for what cp1251 text cannot hold. Lines are counted
 // by the reading rule (CR, LF and CR LF), up to and including a NUL byte.
 void checkBytes(const std::string& file, std::string_view bytes, std::vector<Finding>& findings) {
@@ -92,18 +70,8 @@ void checkBytes(const std::string& file, std::string_view bytes, std::vector<Fin
 }
 
 void checkWords(const std::string& file, const base::Lines& lines, std::vector<Finding>& findings) {
-  bool mainLineAbove = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const engine::KeyLine line(lines[i]);
-    if (const auto fault = line.fault(); fault != engine::KeyLineFault::None) {
-      findings.push_back({file, i + 1, faultText(fault)});
-      continue;
-    }
-    if (line.depth() == 0)
-      mainLineAbove = true;
-    else if (!mainLineAbove)
-      findings.push_back({file, i + 1, "a branch line with no main line above it"});
-  }
+  for (const auto& unusable : unusableLines(lines))
+    findings.push_back({file, unusable.index + 1, unusable.why()});
 }
 
 void checkConfig(const std::string& file, const base::Lines& rows, std::vector<Finding>& findings) {
@@ -137,7 +105,7 @@ std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase) {
     const auto path = findIgnoringCase(dataBase, file);
     auto bytes = path ? base::readFileBytes(*path) : std::nullopt;
     if (!bytes) {
-      findings.push_back({file, 0, path ? "cannot be read" : "is missing"});
+      findings.push_back({file, 0, path ? whyUnreadable(*path) : "is missing"});
       continue;
     }
     if (utf8) {

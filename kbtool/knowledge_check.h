@@ -5,7 +5,8 @@
 //     (engine::KeyLine), and branch lines ("_") with no main line above them;
 //   - lines that cp1251 cannot have come from: the unassigned byte 0x98, a NUL byte (which ends
 //     the text, so the lines after it are never read), a line that reads as UTF-8 text;
-//   - files that a turn, a remark or the exit needs, missing or with too few lines;
+//   - files that a turn, a remark or the exit needs, missing, unreadable, no regular file (a
+//     named pipe, which the program refuses to open, is never waited on) or with too few lines;
 //   - a Config.ini with fewer than 31 rows, or a colour or size row its reader rejects.
 #include <cstddef>
 #include <filesystem>

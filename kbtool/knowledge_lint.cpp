@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/phrase_normaliser.h"
 #include "engine/reply_selection.h"
 #include "kbtool/folder_access.h"
+#include "kbtool/unusable_lines.h"
 
 namespace kbtool {
 
@@ -28,10 +30,11 @@ constexpr const char* kWords = "AI/Words.Dat";
 std::string utf8(std::string_view cp1251) { return base::cp1251ToUtf8(cp1251); }
 std::string inQuotes(std::string_view cp1251) { return "«" + utf8(cp1251) + "»"; }
 
-// A text file of the folder as cp1251 lines (converted when the folder is an export).
-base::Lines readLines(const fs::path& file, bool utf8Text) {
+// A text file of the folder as cp1251 lines (converted when the folder is an export); nothing
+// when it cannot be read.
+std::optional<base::Lines> readLines(const fs::path& file, bool utf8Text) {
   auto bytes = base::readFileBytes(file);
-  if (!bytes) return {};
+  if (!bytes) return std::nullopt;
   if (utf8Text) *bytes = base::utf8TextToCp1251(*bytes).bytes;
   return base::splitLines(*bytes);
 }
@@ -62,43 +65,18 @@ class Lint {
   std::vector<LintFinding>& findings_;
 };
 
-const char* faultText(engine::KeyLineFault fault) {
-  switch (fault) {
-    case engine::KeyLineFault::EmptyLine:
-      return "an empty line";
-    case engine::KeyLineFault::NoCaret:
-      return "no \"^\" after the key";
-    case engine::KeyLineFault::EmptyKey:
-      return "an empty key";
-    case engine::KeyLineFault::MarkInKey:
-      return "\";\" or \"^\" in the key";
-    case engine::KeyLineFault::NoFinalSemicolon:
-      return "no final \";\" after the replies";
-    case engine::KeyLineFault::TextAfterLastSemicolon:
-      return "text after the last \";\"";
-    case engine::KeyLineFault::EmptyReply:
-      return "an empty reply";
-    case engine::KeyLineFault::None:
-      break;
-  }
-  return "";
-}
-
 void Lint::syntax() {
-  bool mainLineAbove = false;
+  for (const auto& unusable : unusableLines(lines_)) {
+    if (unusable.orphanBranch())
+      add(unusable.index, true, unusable.why() + ": it never answers",
+          "put it below the main line it follows up, or remove the \"_\"");
+    else
+      add(unusable.index, true, unusable.why() + ": the engine passes this line over",
+          "write it as KEY^reply;reply|follow-up; (\"@\" last for the exit)");
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const engine::KeyLine line(lines_[i]);
-    if (const auto fault = line.fault(); fault != engine::KeyLineFault::None) {
-      add(i, true, std::string(faultText(fault)) + ": the engine passes this line over",
-          "write it as KEY^reply;reply|follow-up; (\"@\" last for the exit)");
-      continue;
-    }
-    if (line.depth() == 0) {
-      mainLineAbove = true;
-    } else if (!mainLineAbove) {
-      add(i, true, "a branch line with no main line above it: it never answers",
-          "put it below the main line it follows up, or remove the \"_\"");
-    }
+    if (!line.wellFormed()) continue;
     const std::string_view key = line.branchKey();
     if (base::toUpper(key) != key)
       add(i, true, "the key " + inQuotes(key) + " holds lower-case letters, which never match",
@@ -351,8 +329,13 @@ std::vector<LintFinding> lintKnowledgeBase(const fs::path& dataBase, const LintO
     findings.push_back({kWords, 0, true, "is missing", "export a knowledge base that has one"});
     return findings;
   }
-  const base::Lines lines = readLines(*wordsFile, utf8Text);
-  Lint lint(lines, findings);
+  const auto lines = readLines(*wordsFile, utf8Text);
+  if (!lines) {
+    findings.push_back({kWords, 0, true, whyUnreadable(*wordsFile),
+                        "replace it with a regular file that you may read"});
+    return findings;
+  }
+  Lint lint(*lines, findings);
   lint.syntax();
   lint.shadowedMainKeys();
   lint.shadowedBranchKeys();

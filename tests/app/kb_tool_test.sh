@@ -1,7 +1,8 @@
 # boltomir-kb as its users call it: a clean check with status 0 and a summary, a broken file
 # reported with its line and status 1, export and import through files, stats, usage errors;
 # export, an edit and import into the program's own folder, then a conversation that uses the
-# edit; why, test and lint on the real binary.
+# edit; a named pipe in the folder, named and never waited on; why, test and lint on the real
+# binary.
 source "$APP_LIB"
 : "${BOLTOMIR_KB:?path of the tool}" "${BOLTOMIR_BUILD:?build folder}"
 kb="$WORK/kb"
@@ -81,6 +82,25 @@ status=0
   fail "import into a folder without \"Data base\": status $status, $(cat "$WORK/err")"
 "$BOLTOMIR_KB" import "$WORK/edit" "$WORK/fresh/Data base" >/dev/null || fail "import into a new \"Data base\""
 utf8 "$WORK/fresh/Data base/AI/Words.Dat" | grep -qx 'КОТ^Мяу, сказал кот.;' || fail "the new Data base lacks the edit"
+
+# A named pipe as a file of the folder: no writer will ever come, so a read that waited on it
+# would never end. check names it and fails; export leaves it out with a warning.
+piped="$WORK/piped"
+small_kb "$piped"
+cp -r "$BOLTOMIR_BUILD/Data base/ini" "$piped/Data base/"
+rm "$piped/Data base/AI/W1.Dat"
+mkfifo "$piped/Data base/AI/W1.Dat"
+not_regular='is not a regular file (a named pipe, a socket, a device or a link that leads nowhere)'
+status=0
+timeout 60 "$BOLTOMIR_KB" check "$piped" >"$WORK/out" || status=$?
+[ "$status" -eq 1 ] && grep -qxF "AI/W1.Dat: $not_regular" "$WORK/out" ||
+  fail "check of a folder with a named pipe: status $status, $(cat "$WORK/out")"
+status=0
+timeout 60 "$BOLTOMIR_KB" export "$piped" "$WORK/piped_export" >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -eq 0 ] && grep -qxF "warning: AI/W1.Dat: $not_regular; left out" "$WORK/err" ||
+  fail "export of a folder with a named pipe: status $status, $(cat "$WORK/err")"
+[ -f "$WORK/piped_export/AI/W2.Dat" ] && [ ! -e "$WORK/piped_export/AI/W1.Dat" ] ||
+  fail "export did not write the other files, or wrote the pipe: $(ls "$WORK/piped_export/AI")"
 
 # why: the path of each phrase, on a copy (the user's Words.Dat never changes).
 before="$(md5sum <"$home/Data base/AI/Words.Dat")"

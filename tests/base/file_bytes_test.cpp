@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -38,12 +40,29 @@ TEST(FileBytesTest, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   EXPECT_EQ(base::readFileBytes(temp.path() / "missing"), std::nullopt);
 }
 
+// A named pipe with no writer would hold the reader for ever: whatever is no regular file is
+// refused at once, as the program refuses it.
+TEST(FileBytesTest, ReadsNothingButARegularFile) {
+  testing_support::WorkingFolder temp;
+  const auto fifo = temp.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(base::readFileBytes(fifo), std::nullopt) << "a named pipe without a writer";
+  EXPECT_EQ(base::readFileBytes(temp.path() / "Data base"), std::nullopt) << "a folder";
+  ASSERT_TRUE(base::writeFileBytes(temp.path() / "target", "through"));
+  fs::create_symlink(temp.path() / "target", temp.path() / "link");
+  EXPECT_EQ(base::readFileBytes(temp.path() / "link"), "through") << "a link to a regular file";
+}
+
 TEST(FileBytesTest, APipeIsWrittenInPlace) {
   testing_support::WorkingFolder temp;
   const auto fifo = temp.path() / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::string received;
-  std::thread reader([&] { received = base::readFileBytes(fifo).value_or("unreadable"); });
+  // The pipe is drained as any reader of a pipe would (readFileBytes refuses one).
+  std::thread reader([&] {
+    std::ifstream in(fifo, std::ios::binary);
+    received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
   EXPECT_TRUE(base::writeFileBytes(fifo, "through the pipe"));
   reader.join();
   EXPECT_EQ(received, "through the pipe");

@@ -20,14 +20,6 @@ focus_main() {
   xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
   sleep 0.3
 }
-# "Сервис" is reached from "&Система" with the arrow keys; it has no letter of its own.
-open_service_menu() {
-  press alt+Cyrillic_es
-  sleep 0.3
-  press Right Right
-  sleep 0.3
-}
-
 # "Ре&дактор" shows the stored path; "Хорошо" takes it.
 open_service_menu
 press Cyrillic_de
@@ -39,10 +31,7 @@ editor_closed() { [ -z "$(xdotool search --onlyvisible --name 'Редактор'
 wait_until 10 editor_closed || fail "the editor did not close"
 
 focus_main
-open_service_menu
-press Cyrillic_er
-sleep 0.3
-press p
+choose_cpu_cpu
 sleep 1
 press Return
 exchange_text() { iconv -f CP1251 -t UTF-8 "$EXCHANGE"; }

@@ -7,14 +7,7 @@ seed_working_folder
 mkfifo "$WORK/Txt.Dat"
 start_program
 
-# "Сервис" is reached from "&Система" with the arrow keys; "&Режим", then "C&pu\Cpu".
-press alt+Cyrillic_es
-sleep 0.3
-press Right Right
-sleep 0.3
-press Cyrillic_er
-sleep 0.3
-press p
+choose_cpu_cpu
 
 error_box() { xdotool search --onlyvisible --name '^Болтомир$' 2>/dev/null | head -n 1; }
 box_shown() { [ -n "$(error_box)" ]; }

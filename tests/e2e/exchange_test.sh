@@ -52,14 +52,6 @@ focus() {
   sleep 0.3
 }
 
-# "Сервис" is reached from "&Система" with the arrow keys; it has no letter of its own.
-open_service_menu() {
-  press alt+Cyrillic_es
-  sleep 0.3
-  press Right Right
-  sleep 0.3
-}
-
 # Opens the editor of one copy, chooses the timer trigger with 3 seconds and confirms.
 set_up_editor() {
   focus "$1"
@@ -89,10 +81,7 @@ editor_closed() { [ -z "$(xdotool search --onlyvisible --name 'Редактор'
 
 switch_to_cpu_cpu() {
   focus "$1"
-  open_service_menu
-  press Cyrillic_er
-  sleep 0.3
-  press p
+  choose_cpu_cpu
 }
 
 leave() {

@@ -131,6 +131,45 @@ wait_until() {
 type_text() { xdotool type --delay 80 "$1"; }
 press() { xdotool key --delay 60 "$@"; }
 
+# Opens "Сервис", which has no letter of its own: "&Настройки", then one menu to the right.
+open_service_menu() {
+  press alt+Cyrillic_en
+  sleep 0.4
+  press Right
+  sleep 0.4
+}
+
+# "C&pu\Cpu" in "&Режим" of "Сервис": the program answers the exchange file from now on.
+choose_cpu_cpu() {
+  open_service_menu
+  press Cyrillic_er
+  sleep 0.3
+  press p
+}
+
+# The main window's width (read with its geometry into X, Y, WIDTH and HEIGHT) lies from $1 to $2.
+width_between() {
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  [ "$WIDTH" -ge "$1" ] && [ "$WIDTH" -le "$2" ]
+}
+
+# "&Full Screen" in "Сервис" (under a window manager), and the wait until the window fills the
+# screen. Its accelerator is a Latin letter: pressed with the Latin layout, then back to Russian.
+enter_full_screen() {
+  open_service_menu
+  setxkbmap -layout us,ru
+  press f
+  setxkbmap -layout ru,us
+  wait_until 5 width_between 1000 1024 || fail "the window was not maximised: $WIDTH x $HEIGHT"
+}
+
+# "Normal", which stands third in "Сервис" in full screen, and the wait for the designed width.
+leave_full_screen() {
+  open_service_menu
+  press Down Down Return
+  wait_until 5 width_between 587 587 || fail "the window did not come back: $WIDTH x $HEIGHT"
+}
+
 # The lines of a cp1251 file of the working folder, as UTF-8 with LF.
 utf8_lines() { "$KBCONV" to-utf8 "$WORK/$1" /dev/stdout; }
 

@@ -24,25 +24,9 @@ fixed_size || fail "resizable at start: $(xprop -id "$WID" WM_NORMAL_HINTS)"
 frame() { xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //'; }
 frame_at_start="$(frame)"
 
-# "&Full Screen" and back: "Сервис" is right of "&Настройки"; its accelerator is Latin.
-size_is() {
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  [ "$WIDTH" -ge "$1" ] && [ "$WIDTH" -le "$2" ]
-}
-press alt+Cyrillic_en
-sleep 0.4
-press Right
-sleep 0.4
-setxkbmap -layout us,ru
-press f
-setxkbmap -layout ru,us
-wait_until 5 size_is 1000 1024 || fail "the window was not maximised: $WIDTH x $HEIGHT"
-press alt+Cyrillic_en
-sleep 0.4
-press Right
-sleep 0.4
-press Down Down Return
-wait_until 5 size_is 587 587 || fail "the window did not come back: $WIDTH x $HEIGHT"
+# "&Full Screen" and back.
+enter_full_screen
+leave_full_screen
 wait_until 5 fixed_size || fail "resizable after Normal: $(xprop -id "$WID" WM_NORMAL_HINTS)"
 [ "$(frame)" = "$frame_at_start" ] ||
   fail "the frame is $(frame) after Normal, $frame_at_start at start: a resize strip"

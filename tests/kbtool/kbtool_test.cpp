@@ -1,6 +1,7 @@
 // boltomir-kb: the check reports what the program would stumble over, with file and line; export
 // and import carry a folder to UTF-8 and back byte for byte; stats gives the menu's numbers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,37 +12,21 @@
 #include "kbtool/folder_access.h"
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
+#include "kbtool/knowledge_lint.h"
 #include "kbtool/statistics.h"
+#include "tests/kbtool/knowledge_base_folder.h"
 #include "tests/support/working_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kbtool::Finding;
-using Lines = std::vector<std::string>;
+using kbtool_testing::Lines;
 
 // A small knowledge base that the check finds clean, written in the temporary working folder.
-class SmallKnowledgeBase {
+class SmallKnowledgeBase : public kbtool_testing::KnowledgeBaseFolder {
  public:
-  SmallKnowledgeBase() {
-    write("AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;", "_КАК ДЕЛА^Хорошо.|А у тебя?;", "ПОКА^Пока!;@"});
-    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "W1.Dat", "W2.Dat",
-                             "CPUpvt.dat", "Pause.Dat", "Begin.dat"})
-      write(std::string("AI/") + name, {"Строка."});
-    write("AI/AI.dat", {"Заголовок", "Мысль."});
-    write("AI/Collection.Dat", {});
-    write("AI/Log.dat", {});
-    write("ini/Config.ini", config(31));
-  }
-
-  void write(const std::string& file, const Lines& utf8Lines) {
-    folder_.writeLines("Data base/" + file, utf8Lines);
-  }
-  void writeBytes(const std::string& file, std::string_view bytes) {
-    folder_.writeBytes("Data base/" + file, bytes);
-  }
-  void remove(const std::string& file) { fs::remove(dataBase() / file); }
-  fs::path dataBase() const { return folder_.path() / "Data base"; }
+  SmallKnowledgeBase() : KnowledgeBaseFolder(cleanFiles()) {}
 
   static Lines config(int rows) {
     Lines lines;
@@ -49,7 +34,19 @@ class SmallKnowledgeBase {
     return lines;
   }
 
-  testing_support::WorkingFolder folder_;
+ private:
+  static kbtool_testing::KnowledgeFiles cleanFiles() {
+    kbtool_testing::KnowledgeFiles files = {
+        {"AI/Words.Dat", {"ПРИВЕТ^Здравствуй!;", "_КАК ДЕЛА^Хорошо.|А у тебя?;", "ПОКА^Пока!;@"}},
+        {"AI/AI.dat", {"Заголовок", "Мысль."}},
+        {"AI/Collection.Dat", {}},
+        {"AI/Log.dat", {}},
+        {"ini/Config.ini", config(31)}};
+    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "W1.Dat", "W2.Dat",
+                             "CPUpvt.dat", "Pause.Dat", "Begin.dat"})
+      files.emplace_back(std::string("AI/") + name, Lines{"Строка."});
+    return files;
+  }
 };
 
 class KnowledgeBaseTest : public ::testing::Test, public SmallKnowledgeBase {};
@@ -218,6 +215,36 @@ TEST_F(KnowledgeBaseTest, ExportReadsALinkedFileUnderItsOwnName) {
   EXPECT_EQ(report.problems, std::vector<std::string>{});
   EXPECT_EQ(base::readFileBytes(folder_.path() / "utf8" / "AI" / "dictionary.dat"), "да\n");
   EXPECT_EQ(base::readFileBytes(folder_.path() / "installed" / "dictionary.dat"), "\xE4\xE0\r\n");
+}
+
+// The program refuses to open a named pipe; the tool never waits on one either (with no writer,
+// opening it would never end): each command names it and goes on.
+TEST_F(KnowledgeBaseTest, ANamedPipeIsNamedNeverWaitedOn) {
+  const std::string notRegular =
+      "is not a regular file (a named pipe, a socket, a device or a link that leads nowhere)";
+  remove("AI/W1.Dat");
+  ASSERT_EQ(mkfifo((dataBase() / "AI" / "W1.Dat").c_str(), 0600), 0);
+  EXPECT_EQ(kbtool::checkKnowledgeBase(dataBase()),
+            (std::vector<Finding>{{"AI/W1.Dat", 0, notRegular}}));
+
+  const fs::path out = folder_.path() / "utf8";
+  const auto exported = kbtool::exportFolder(dataBase(), out);
+  EXPECT_EQ(exported.problems, Lines{});
+  EXPECT_EQ(exported.warnings, Lines{"AI/W1.Dat: " + notRegular + "; left out"});
+  EXPECT_FALSE(fs::exists(out / "AI" / "W1.Dat"));
+
+  ASSERT_EQ(mkfifo((out / "AI" / "Pipe.Dat").c_str(), 0600), 0);
+  const auto imported = kbtool::importFolder(out, dataBase());
+  EXPECT_EQ(imported.problems, Lines{});
+  EXPECT_EQ(imported.warnings, Lines{"AI/Pipe.Dat: " + notRegular + "; left out"});
+
+  remove("AI/Words.Dat");
+  ASSERT_EQ(mkfifo((dataBase() / "AI" / "Words.Dat").c_str(), 0600), 0);
+  const auto linted = kbtool::lintKnowledgeBase(dataBase());
+  ASSERT_EQ(linted.size(), 1u);
+  EXPECT_EQ(kbtool::formatLintFinding(linted[0]),
+            "AI/Words.Dat: fault: " + notRegular +
+                " (fix: replace it with a regular file that you may read)");
 }
 
 TEST_F(KnowledgeBaseTest, StatsGivesTheMenusNumbers) {

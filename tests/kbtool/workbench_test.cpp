@@ -15,31 +15,28 @@
 #include "kbtool/knowledge_check.h"
 #include "kbtool/knowledge_lint.h"
 #include "kbtool/traced_conversation.h"
+#include "tests/kbtool/knowledge_base_folder.h"
 #include "tests/support/working_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using kbtool::TurnPath;
-using Lines = std::vector<std::string>;
+using kbtool_testing::Lines;
 
 // A knowledge base of the given Words.Dat and one line in every other file a turn reads.
-class TinyBase {
+class TinyBase : public kbtool_testing::KnowledgeBaseFolder {
  public:
-  explicit TinyBase(const Lines& words) {
-    folder_.writeLines("Data base/AI/Words.Dat", words);
-    folder_.writeLines("Data base/AI/W1.Dat", {"Спроси попроще?"});
-    folder_.writeLines("Data base/AI/W2.Dat", {"Понятно."});
-    folder_.writeLines("Data base/AI/X.Dat", {"Не груби."});
-    folder_.writeLines("Data base/AI/Povtor.Dat", {"Ты повторяешься."});
-    folder_.writeLines("Data base/AI/CPUpvt.dat", {"(снова)"});
-    folder_.writeLines("Data base/AI/BigString.Dat", {"Длинно."});
-    folder_.writeLines("Data base/AI/Collection.Dat", {});
-  }
-  fs::path dataBase() const { return folder_.path() / "Data base"; }
-  std::string words() const { return folder_.readBytes("Data base/AI/Words.Dat"); }
-
-  testing_support::WorkingFolder folder_;
+  explicit TinyBase(const Lines& words)
+      : KnowledgeBaseFolder({{"AI/Words.Dat", words},
+                             {"AI/W1.Dat", {"Спроси попроще?"}},
+                             {"AI/W2.Dat", {"Понятно."}},
+                             {"AI/X.Dat", {"Не груби."}},
+                             {"AI/Povtor.Dat", {"Ты повторяешься."}},
+                             {"AI/CPUpvt.dat", {"(снова)"}},
+                             {"AI/BigString.Dat", {"Длинно."}},
+                             {"AI/Collection.Dat", {}}}) {}
+  std::string words() const { return readBytes("AI/Words.Dat"); }
 };
 
 TurnPath lastTurn(const TinyBase& base, const Lines& phrases) {
@@ -317,7 +314,7 @@ TEST(LintTest, FindsRulesThatNeverAnswerOrAnswerAmiss) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     const TinyBase base(row.words);
-    base.folder_.writeLines("Data base/AI/dictionary.dat", row.dictionary);
+    base.write("AI/dictionary.dat", row.dictionary);
     Lines findings;
     for (const auto& finding : kbtool::lintKnowledgeBase(base.dataBase()))
       findings.push_back(withoutFix(finding));
