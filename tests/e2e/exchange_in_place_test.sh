@@ -23,7 +23,7 @@ focus_main() {
 # "Ре&дактор" shows the stored path; "Хорошо" takes it.
 open_service_menu
 press Cyrillic_de
-editor="$(xdotool search --sync --onlyvisible --name 'Редактор' | head -n 1)" || fail "no editor"
+editor="$(find_window --name 'Редактор')" || fail "no editor"
 xdotool windowfocus --sync "$editor" 2>/dev/null || xdotool windowfocus "$editor"
 sleep 0.3
 xdotool mousemove --window "$editor" 104 162 click 1

@@ -37,8 +37,8 @@ LINES
 start_copy() {
   (cd "$ROOT/$1" && exec "$BOLTOMIR" >"$ROOT/$1/program.log" 2>&1) &
   PIDS[$1]=$!
-  WID="$(xdotool search --sync --all --onlyvisible --pid "${PIDS[$1]}" --name 'БОЛТОМИР' |
-    head -n 1)" || fail "main window of $1 not found"
+  WID="$(find_window --all --pid "${PIDS[$1]}" --name 'БОЛТОМИР')" ||
+    fail "main window of $1 not found"
   WINDOWS[$1]=$WID
   focus "$1"
   eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -58,8 +58,8 @@ set_up_editor() {
   open_service_menu
   press Cyrillic_de
   local editor
-  editor="$(xdotool search --sync --all --onlyvisible --pid "${PIDS[$1]}" --name 'Редактор' |
-    head -n 1)" || fail "the editor of $1 did not open"
+  editor="$(find_window --all --pid "${PIDS[$1]}" --name 'Редактор')" ||
+    fail "the editor of $1 did not open"
   xdotool windowfocus --sync "$editor" 2>/dev/null || xdotool windowfocus "$editor"
   sleep 0.3
   # Places in the editor's client area: the timer trigger, the period field, "Хорошо".

@@ -6,7 +6,7 @@ start_xvfb
 : >"$WORK/plain"
 (cd "$WORK" && exec "$BOLTOMIR" --data-dir "$WORK/plain/kb" >"$WORK/program.log" 2>&1) &
 PROGRAM_PID=$!
-box="$(xdotool search --sync --onlyvisible --name '^Болтомир$' | head -n 1)" || fail "no message box"
+box="$(find_window --name '^Болтомир$')" || fail "no message box"
 grep -q "Cannot use the working folder $WORK/plain/kb" "$WORK/program.log" ||
   fail "no message on the terminal"
 xdotool search --onlyvisible --name 'БОЛТОМИР' >/dev/null && fail "the main window was shown"

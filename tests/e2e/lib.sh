@@ -78,12 +78,21 @@ start_window_manager() {
 }
 
 # Starts the program in the working folder and waits for its main window, found by its title.
+# find_window SEARCH-ARGS... — the first visible window xdotool finds with these arguments, waited
+# for up to 30 s: a window that never comes fails the test instead of holding it until CTest's
+# time-out.
+find_window() {
+  local id
+  id="$(timeout 30 xdotool search --sync --onlyvisible "$@" 2>/dev/null | head -n 1)"
+  [ -n "$id" ] && echo "$id"
+}
+
 start_program() {
   start_xvfb
   [ -n "${WINDOW_MANAGER:-}" ] && start_window_manager
   (cd "$WORK" && exec "$BOLTOMIR" >"$WORK/program.log" 2>&1) &
   PROGRAM_PID=$!
-  WID="$(xdotool search --sync --onlyvisible --name 'БОЛТОМИР' | head -n 1)" ||
+  WID="$(find_window --name 'БОЛТОМИР')" ||
     fail "main window not found"
   xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
   # The input field takes no typing while the knowledge base loads and the window shakes; both

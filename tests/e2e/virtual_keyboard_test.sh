@@ -13,7 +13,7 @@ sleep 0.3
 press Right
 sleep 0.3
 press Return
-KWID="$(xdotool search --sync --onlyvisible --name 'Виртуальная клавиатура' | head -n 1)" ||
+KWID="$(find_window --name 'Виртуальная клавиатура')" ||
   fail "the keyboard window did not open"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$KWID")"
