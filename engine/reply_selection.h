@@ -33,9 +33,16 @@ namespace engine {
 
 class ReplySelection {
  public:
+  /// `sharedCache`, when given, is the Words.Dat lines kept for every conversation of the
+  /// process (one thread); otherwise this selection keeps its own.
   ReplySelection(ConversationState& state, DialogueHost& host, base::RandomSource& random,
-                 RepeatHandling& repeats, Learning& learning)
-      : state_(state), host_(host), random_(random), repeats_(repeats), learning_(learning) {}
+                 RepeatHandling& repeats, Learning& learning, WordsCache* sharedCache = nullptr)
+      : state_(state),
+        host_(host),
+        random_(random),
+        repeats_(repeats),
+        learning_(learning),
+        cache_(sharedCache != nullptr ? *sharedCache : ownCache_) {}
 
   /// Sets CpuPhrase, and as above FollowUpPhrase, BranchDepth, BranchLine, RemarkEligible, T4.
   void select(TurnValues& turn, const PreparedPhrase& phrase);
@@ -58,7 +65,8 @@ class ReplySelection {
   base::RandomSource& random_;
   RepeatHandling& repeats_;
   Learning& learning_;
-  WordsCache cache_;
+  WordsCache ownCache_;
+  WordsCache& cache_;
 };
 
 /// The scans over the lines of Words.Dat as read, each giving the index of the answering line.
