@@ -1,6 +1,7 @@
 // Program entry: the command line, then the working folder, chosen and entered before anything
-// else; then either the conversation in the terminal (--console) or the application with the main
-// window and, hidden, the four small windows, and the message loop until the main window closes.
+// else; then the server (--serve), the conversation in the terminal (--console) or the application
+// with the main window and, hidden, the four small windows, and the message loop until the main
+// window closes.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
@@ -36,6 +37,7 @@
 #include "modes/tform2.h"
 #include "modes/tform3.h"
 #include "modes/tform5.h"
+#include "server/serve.h"
 #include "shell/tform1.h"
 #include "toolkit/application.h"
 #include "toolkit/error_dispatch.h"
@@ -48,6 +50,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool console = false;
+  std::optional<server::ServeOptions> serve;
   std::optional<std::filesystem::path> dataDir;
   QString helpText;
   QString error;
@@ -58,8 +61,8 @@ std::optional<std::string> environment(const char* name) {
   return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
-// Parsed without an application object, so that --help, --version and --console never need a
-// display.
+// Parsed without an application object, so that --help, --version, --console and --serve never
+// need a display.
 CommandLine parseCommandLine(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -79,10 +82,28 @@ CommandLine parseCommandLine(int argc, char** argv) {
       "console",
       "Talk in the terminal instead of the window: each line read is one phrase, each reply is "
       "printed as one line; the end of input or a farewell saves the dialogue to Log.dat.");
+  const QCommandLineOption serveOption(
+      "serve",
+      "Serve the chat page and its API on [ADDRESS:]PORT (127.0.0.1 unless an address is given) "
+      "instead of the window; SIGTERM or SIGINT saves every open dialogue to Log.dat and ends.",
+      "[ADDRESS:]PORT");
+  const QCommandLineOption maxConversationsOption(
+      "max-conversations", "With --serve: at most N conversations open at once (1000).", "N");
+  const QCommandLineOption noRateLimitOption(
+      "no-rate-limit",
+      "With --serve: take more than 20 phrases within 10 seconds from one conversation (for "
+      "load tests).");
   parser.addOption(helpOption);
   parser.addOption(versionOption);
   parser.addOption(dataDirOption);
   parser.addOption(consoleOption);
+  parser.addOption(serveOption);
+  parser.addOption(maxConversationsOption);
+  parser.addOption(noRateLimitOption);
+  // For the tests of the whole program: remarks after a silence within seconds.
+  QCommandLineOption clockSpeedOption("clock-speed", "Run the timers N times faster.", "N");
+  clockSpeedOption.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(clockSpeedOption);
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -94,6 +115,23 @@ CommandLine parseCommandLine(int argc, char** argv) {
   result.help = parser.isSet(helpOption);
   result.version = parser.isSet(versionOption);
   result.console = parser.isSet(consoleOption);
+  if (parser.isSet(serveOption)) {
+    server::ServeOptions serve;
+    if (auto reason = server::parseListenAddress(parser.value(serveOption).toStdString(), serve))
+      result.error = "--serve: " + QString::fromStdString(*reason);
+    if (parser.isSet(maxConversationsOption)) {
+      bool number = false;
+      serve.limits.conversations = parser.value(maxConversationsOption).toUInt(&number);
+      if (!number || serve.limits.conversations == 0)
+        result.error = "--max-conversations: not a positive number";
+    }
+    serve.limits.rateLimit = !parser.isSet(noRateLimitOption);
+    if (parser.isSet(clockSpeedOption)) serve.clockSpeed = parser.value(clockSpeedOption).toInt();
+    result.serve = serve;
+    if (result.console) result.error = "--console and --serve cannot be used together";
+  } else if (parser.isSet(maxConversationsOption) || parser.isSet(noRateLimitOption)) {
+    result.error = "--max-conversations and --no-rate-limit need --serve";
+  }
   if (parser.isSet(dataDirOption))
     result.dataDir = std::filesystem::path(parser.value(dataDirOption).toLocal8Bit().toStdString());
   result.helpText = parser.helpText();
@@ -131,7 +169,7 @@ bool enterWorkingFolder(const CommandLine& commandLine, int& argc, char** argv) 
     base::enterWorkingFolder(choice.folder);
     return true;
   } catch (const base::WorkingFolderError& failure) {
-    reportFolderFailure(failure.what(), !commandLine.console, argc, argv);
+    reportFolderFailure(failure.what(), !commandLine.console && !commandLine.serve, argc, argv);
     return false;
   }
 }
@@ -217,5 +255,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!enterWorkingFolder(commandLine, argc, argv)) return 1;
+  if (commandLine.serve) return server::runServer(argc, argv, *commandLine.serve);
   return commandLine.console ? runConsole() : runWindow(argc, argv);
 }
