@@ -5,9 +5,10 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake pkg-config libgtest-dev libgmock-dev \
-  qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev curl libxcb1-dev libgl-dev fonts-dejavu-core \
+  qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev curl jq libxcb1-dev libgl-dev fonts-dejavu-core \
   fonts-liberation fonts-comic-neue fonts-wine openbox hunspell-ru hunspell-tools \
-  xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file
+  xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file \
+  chromium chromium-driver
 build="$top/build/test"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBOLTOMIR_TESTS=ON -DBOLTOMIR_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -1,5 +1,5 @@
 # The conversation server as a program, without a display: the page and every route through real
-# HTTP (curl), a remark pushed on the event stream, the limits and bad requests, and the end on
+# HTTP (curl, jq), a remark pushed on the event stream, the limits and bad requests, and the end on
 # SIGTERM saving every open conversation to Log.dat.
 source "$APP_LIB"
 kb="$WORK/kb"
@@ -21,21 +21,21 @@ url="$(sed -n 's/^Болтомир: \(http:[^ ]*\)$/\1/p' "$WORK/out")"
 status() {
   curl -s -o "$WORK/body" -w '%{http_code}' -X "$1" ${3+--data-binary "$3"} "$url${2#/}"
 }
-json_field() { python3 -c "import json,sys; print(json.load(open('$WORK/body'))$1)"; }
+json_field() { jq -r "$1" "$WORK/body"; }
 
 [ "$(status GET /)" = 200 ] || fail "no page"
 grep -q '<html' "$WORK/body" || fail "the page is not HTML"
 
 [ "$(status POST /api/conversations)" = 201 ] || fail "no conversation: $(cat "$WORK/body")"
-id="$(json_field '["id"]')"
+id="$(json_field .id)"
 curl -s -N "${url}api/conversations/$id/events" >"$WORK/events" &
 events=$!
 sleep 0.3
 
 [ "$(status POST "/api/conversations/$id/phrases" '{"text":"привет"}')" = 200 ] ||
   fail "no turn: $(cat "$WORK/body")"
-[ "$(json_field '["lines"][1]["text"]')" = "Здравствуй, человек!" ] || fail "wrong reply: $(cat "$WORK/body")"
-[ "$(json_field '["lines"][0]["who"]')" = "user" ] || fail "the user's line is not first"
+[ "$(json_field '.lines[1].text')" = "Здравствуй, человек!" ] || fail "wrong reply: $(cat "$WORK/body")"
+[ "$(json_field '.lines[0].who')" = "user" ] || fail "the user's line is not first"
 
 # The clock runs 60 times faster: the remark after 90..120 s of silence comes within 2 s.
 for _ in $(seq 60); do grep -q '^data: ' "$WORK/events" && break; sleep 0.1; done
@@ -52,7 +52,7 @@ big="{\"text\":\"$(head -c 5000 /dev/zero | tr '\0' a)\"}"
 [ "$(status GET /api/conversations/0123/events)" = 404 ] || fail "an unknown ID's events"
 
 [ "$(status POST /api/conversations)" = 201 ] || fail "no second conversation"
-second="$(json_field '["id"]')"
+second="$(json_field .id)"
 [ "$(status POST /api/conversations)" = 503 ] || fail "the limit of two was passed"
 
 [ "$(status DELETE "/api/conversations/$id")" = 204 ] || fail "no end"
@@ -61,10 +61,10 @@ grep -q '^event: end' "$WORK/events" || fail "the stream was not ended"
 wait "$events" || true
 
 [ "$(status POST "/api/conversations/$second/phrases" '{"text":"пока"}')" = 200 ] || fail "no farewell"
-[ "$(json_field '["ended"]')" = True ] || fail "a farewell did not end: $(cat "$WORK/body")"
+[ "$(json_field .ended)" = true ] || fail "a farewell did not end: $(cat "$WORK/body")"
 
 [ "$(status POST /api/conversations)" = 201 ] || fail "no third conversation"
-third="$(json_field '["id"]')"
+third="$(json_field .id)"
 [ "$(status POST "/api/conversations/$third/phrases" '{"text":"синхрофазотрон квакает"}')" = 200 ] ||
   fail "no turn in the third"
 kill -TERM "$server"
