@@ -100,6 +100,11 @@ CommandLine parseCommandLine(int argc, char** argv) {
   parser.addOption(serveOption);
   parser.addOption(maxConversationsOption);
   parser.addOption(noRateLimitOption);
+  const QCommandLineOption noLearningOption(
+      "no-learning",
+      "With --serve: learn nothing from what visitors say (Words.Dat, W1.Dat and W2.Dat stay as "
+      "they are); dialogues are still saved to Log.dat.");
+  parser.addOption(noLearningOption);
   // For the tests of the whole program: remarks after a silence within seconds.
   QCommandLineOption clockSpeedOption("clock-speed", "Run the timers N times faster.", "N");
   clockSpeedOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -121,16 +126,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
       result.error = "--serve: " + QString::fromStdString(*reason);
     if (parser.isSet(maxConversationsOption)) {
       bool number = false;
-      serve.limits.conversations = parser.value(maxConversationsOption).toUInt(&number);
-      if (!number || serve.limits.conversations == 0)
+      serve.rules.conversations = parser.value(maxConversationsOption).toUInt(&number);
+      if (!number || serve.rules.conversations == 0)
         result.error = "--max-conversations: not a positive number";
     }
-    serve.limits.rateLimit = !parser.isSet(noRateLimitOption);
+    serve.rules.rateLimit = !parser.isSet(noRateLimitOption);
+    serve.rules.learning = !parser.isSet(noLearningOption);
     if (parser.isSet(clockSpeedOption)) serve.clockSpeed = parser.value(clockSpeedOption).toInt();
     result.serve = serve;
     if (result.console) result.error = "--console and --serve cannot be used together";
-  } else if (parser.isSet(maxConversationsOption) || parser.isSet(noRateLimitOption)) {
-    result.error = "--max-conversations and --no-rate-limit need --serve";
+  } else if (parser.isSet(maxConversationsOption) || parser.isSet(noRateLimitOption) ||
+             parser.isSet(noLearningOption)) {
+    result.error = "--max-conversations, --no-rate-limit and --no-learning need --serve";
   }
   if (parser.isSet(dataDirOption))
     result.dataDir = std::filesystem::path(parser.value(dataDirOption).toLocal8Bit().toStdString());

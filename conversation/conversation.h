@@ -54,6 +54,8 @@ class Conversation final : private engine::DialogueHost {
   void say(std::string phrase);
   /// The last reply was a farewell: the window would now run its exit sequence.
   bool farewellGiven() const { return T4_.enabled(); }
+  /// Learning from unanswered phrases, on by default (see engine::ReplySelection::setLearning).
+  void setLearning(bool learning) { engine_.setLearning(learning); }
   /// Appends the dialogue log's record to Log.dat (see appendDialogueRecord; throws as it does).
   void appendToLog();
 

@@ -39,6 +39,8 @@ class DialogueEngine {
   void T13Timer() { remarks_.T13Timer(); }
   /// The Words.Dat lines kept between turns (on by default; see words_file.h).
   WordsCache& wordsCache() { return selection_.wordsCache(); }
+  /// Learning from unanswered phrases (on by default; see ReplySelection::setLearning).
+  void setLearning(bool learning) { selection_.setLearning(learning); }
 
  private:
   KnowledgeFiles files_;

@@ -127,7 +127,7 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   turn.RemarkEligible = true;
   FallbackReply fallback = repeats_.fallback();
   state_.CpuPhrase = fallback.reply;
-  learning_.learn(turn, fallback, words);
+  if (learningOn_) learning_.learn(turn, fallback, words);
   words.commit();
 }
 

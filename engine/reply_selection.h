@@ -49,6 +49,9 @@ class ReplySelection {
 
   /// The Words.Dat lines kept between turns.
   WordsCache& wordsCache() { return cache_; }
+  /// Off: an unanswered phrase gets its fallback reply but teaches nothing (Words.Dat, W1.Dat
+  /// and W2.Dat stay as they are), for a bot that strangers talk to.
+  void setLearning(bool learning) { learningOn_ = learning; }
 
  private:
   /// With a branch pending, moves BranchLine on by one (the branch scan's first step) and gives
@@ -67,6 +70,7 @@ class ReplySelection {
   Learning& learning_;
   WordsCache ownCache_;
   WordsCache& cache_;
+  bool learningOn_ = true;
 };
 
 /// The scans over the lines of Words.Dat as read, each giving the index of the answering line.

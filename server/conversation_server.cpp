@@ -59,8 +59,8 @@ struct ConversationServer::Entry {
 };
 
 ConversationServer::ConversationServer(toolkit::Clock& clock, base::RandomSource& random,
-                                       Limits limits)
-    : clock_(clock), random_(random), limits_(limits), reaper_(clock, "reaper", 1, false) {
+                                       Rules rules)
+    : clock_(clock), random_(random), rules_(rules), reaper_(clock, "reaper", 1, false) {
   reaper_.onTimer = [this] {
     reaper_.setEnabled(false);
     retired_.clear();
@@ -95,12 +95,13 @@ std::string ConversationServer::newId() {
 
 Reply ConversationServer::create() {
   retired_.clear();
-  if (open_.size() >= limits_.conversations)
+  if (open_.size() >= rules_.conversations)
     return error(503, "Слишком много разговоров сразу; попробуйте позже");
   const std::string id = newId();
-  auto entry = std::make_unique<Entry>(clock_, random_, words_, limits_.idleMs);
+  auto entry = std::make_unique<Entry>(clock_, random_, words_, rules_.idleMs);
   Entry& e = *entry;
   e.talk.onLine = [this, &e](const conversation::Line& line) { spoken(e, line); };
+  e.talk.setLearning(rules_.learning);
   // A failure to append the log leaves the conversation open; the next silence tries again.
   e.idle.onTimer = [this, id] { finish(id); };
   e.inTurn = true;
@@ -216,7 +217,7 @@ void ConversationServer::finish(const std::string& id) {
 }
 
 bool ConversationServer::overRate(Entry& entry) {
-  if (!limits_.rateLimit) return false;
+  if (!rules_.rateLimit) return false;
   const std::time_t now = clock_.now();
   while (!entry.recent.empty() && entry.recent.front() <= now - kRateWindowSeconds)
     entry.recent.pop_front();

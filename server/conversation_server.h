@@ -5,19 +5,19 @@
 // routes are the front end's (server/http_front.h).
 //
 //   create()            201 {"id": ID, "lines": [...]}: header written, greeting (if drawn);
-//                       503 when `Limits::conversations` are open.
+//                       503 when `Rules::conversations` are open.
 //   say(ID, body)       200 {"lines": [...], "ended": false}: one turn, the user's line as
 //                       normalised and the bot's reply; a farewell gives "ended": true, appends
 //                       the log to Log.dat and forgets the ID. 400 for a refused body (see
 //                       phrase_request.h), 413 for a body over 4 KB, 404 for an unknown ID, 429
-//                       for more than 20 phrases within 10 s (unless `Limits::rateLimit` is off).
+//                       for more than 20 phrases within 10 s (unless `Rules::rateLimit` is off).
 //   end(ID)             204: the log appended to Log.dat, as "В&ыход" does; 404 when unknown.
 //   listen(ID, stream)  the bot's own lines (idle, delayed and follow-up remarks) as they come;
 //                       lines spoken while no stream listened are kept (the last few) and
 //                       pushed when one attaches.
 // A line is {"who": "user"|"cpu", "text": "...", "time": "HH:MM:SS"}; an error is
 // {"error": "reason"}. A request that is refused changes nothing. A conversation that receives
-// no phrase for `Limits::idleMs` (30 minutes) on the clock ends itself, its log appended. A turn
+// no phrase for `Rules::idleMs` (30 minutes) on the clock ends itself, its log appended. A turn
 // or a file failing gives 500 with the failure's message; a conversation whose log cannot be
 // appended stays open, so that a later end or the server's own end tries again.
 #include <QByteArray>
@@ -36,10 +36,12 @@
 
 namespace server {
 
-struct Limits {
-  std::size_t conversations = 1000;
-  bool rateLimit = true;
-  int idleMs = 30 * 60 * 1000;
+/// What the server allows and does.
+struct Rules {
+  std::size_t conversations = 1000;  // open at once
+  bool rateLimit = true;             // at most 20 phrases within 10 s per conversation
+  int idleMs = 30 * 60 * 1000;       // a conversation without a phrase this long ends itself
+  bool learning = true;              // off: unanswered phrases teach the knowledge base nothing
 };
 
 struct Reply {
@@ -63,7 +65,7 @@ inline constexpr int kRateWindowSeconds = 10;
 
 class ConversationServer {
  public:
-  ConversationServer(toolkit::Clock& clock, base::RandomSource& random, Limits limits = {});
+  ConversationServer(toolkit::Clock& clock, base::RandomSource& random, Rules rules = {});
   ~ConversationServer();
   ConversationServer(const ConversationServer&) = delete;
   ConversationServer& operator=(const ConversationServer&) = delete;
@@ -99,7 +101,7 @@ class ConversationServer {
 
   toolkit::Clock& clock_;
   base::RandomSource& random_;
-  Limits limits_;
+  Rules rules_;
   engine::WordsCache words_;
   // Conversations ended by their own idle timer are destroyed at the next tick, not inside the
   // job of the timer they own. Made first, so it runs before any conversation's timers.

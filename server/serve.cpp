@@ -68,7 +68,7 @@ int runServer(int& argc, char** argv, const ServeOptions& options) {
   qtcore::QtClock clock(errors);
   clock.setSpeed(options.clockSpeed);
   base::ClockSeededRandom random;
-  ConversationServer conversations(clock, random, options.limits);
+  ConversationServer conversations(clock, random, options.rules);
   HttpFront front(conversations, chatPage());
   front.afterRequest = [&clock] { clock.wake(); };
 

@@ -12,7 +12,7 @@ namespace server {
 struct ServeOptions {
   std::string address = "127.0.0.1";
   unsigned port = 0;
-  Limits limits;
+  Rules rules;
   int clockSpeed = 1;  // the conversations' timers this many times faster (tests)
 };
 

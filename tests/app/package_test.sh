@@ -14,9 +14,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = misc ] || fail "Section: $(field Section)"
 grep -q '<.*@.*>' <<<"$(field Maintainer)" || fail "Maintainer: $(field Maintainer)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "no long description: $(field Description)"
-for library in libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6multimedia6 libqt6httpserver6 libstdc++6 libc6 qt6-qpa-plugins; do
   grep -q "$library" <<<"$(field Depends)" || fail "Depends lacks $library: $(field Depends)"
 done
+
+# The web chat's service is installed disabled: no maintainer script enables or starts it.
+dpkg-deb -e "$deb" "$WORK/control"
+[ ! -e "$WORK/control/postinst" ] || fail "the package runs a postinst: $(cat "$WORK/control/postinst")"
 
 dpkg-deb -c "$deb" | sed 's/^.* \.\//\//' | grep -v '/$' | sort >"$WORK/files"
 for file in \
@@ -27,6 +31,7 @@ for file in \
   /usr/share/applications/boltomir.desktop \
   /usr/share/metainfo/org.example.boltomir.Boltomir.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/boltomir.svg \
+  /usr/lib/systemd/system/boltomir-serve.service \
   /usr/share/doc/boltomir/LICENSE \
   /usr/share/doc/boltomir/copyright \
   /usr/share/doc/boltomir/changelog.gz \

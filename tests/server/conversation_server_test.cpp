@@ -353,4 +353,18 @@ TEST_F(ConversationServerTest, ALogThatCannotBeAppendedIsAFailureAndTheConversat
   EXPECT_EQ(wholeRecords(), 1u);
 }
 
+TEST_F(ConversationServerTest, WithoutLearningAnUnansweredPhraseTeachesNothing) {
+  server::ConversationServer learning(clock_, lowest_);
+  server::ConversationServer notLearning(clock_, lowest_, {.learning = false});
+  const Lines words = read("Words.Dat");
+  const Lines general = read("W2.Dat");
+  const Reply reply = notLearning.say(create(notLearning), phrase("бегемот летает"));
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(spoken(reply), (Lines{"user: Бегемот летает.", "cpu: Понятно."}));
+  EXPECT_EQ(read("Words.Dat"), words);
+  EXPECT_EQ(read("W2.Dat"), general);
+  learning.say(create(learning), phrase("бегемот летает"));
+  EXPECT_EQ(read("Words.Dat").back(), "БЕГЕМОТ ЛЕТАЕТ^") << "the same phrase, learned";
+}
+
 }  // namespace
