@@ -42,5 +42,6 @@ done
 [ "$(grep -c '^/usr/share/boltomir/Data base/' "$WORK/files")" -eq \
   "$(cd "$BOLTOMIR_BUILD/Data base" && find . -type f ! -name '.*' | wc -l)" ] ||
   fail "the package's Data base differs from the built one"
-grep -v -e '^/usr/bin/' -e '^/usr/share/' "$WORK/files" && fail "files outside /usr/bin and /usr/share"
+grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/lib/systemd/system/' "$WORK/files" &&
+  fail "files outside /usr/bin, /usr/share and the systemd units"
 echo "ok"

@@ -75,4 +75,18 @@ log="$(utf8 "$kb/Data base/AI/Log.dat")"
 [ "$(grep -c '^Конец диалога' <<<"$log")" -eq 3 ] || fail "not three whole records: $log"
 grep -q 'USER:     Синхрофазотрон квакает\.' <<<"$log" || fail "the open conversation was not saved"
 utf8 "$kb/Data base/AI/Words.Dat" | grep -qx 'СИНХРОФАЗОТРОН КВАКАЕТ^' || fail "nothing learned"
+
+# Without learning, on SIGINT (Ctrl+C): nothing learned, the open conversation still saved.
+words="$(utf8 "$kb/Data base/AI/Words.Dat")"
+"$BOLTOMIR" --serve 127.0.0.1:0 --no-learning --data-dir "$kb" >"$WORK/out" 2>"$WORK/err" &
+server=$!
+for _ in $(seq 100); do grep -q '^Болтомир: http' "$WORK/out" && break; sleep 0.1; done
+url="$(sed -n 's/^Болтомир: \(http:[^ ]*\)$/\1/p' "$WORK/out")"
+[ "$(status POST /api/conversations)" = 201 ] || fail "no conversation without learning"
+id="$(json_field .id)"
+[ "$(status POST "/api/conversations/$id/phrases" '{"text":"бегемот летает"}')" = 200 ] || fail "no turn"
+kill -INT "$server"
+wait "$server" || fail "status $? on SIGINT: $(cat "$WORK/err")"
+[ "$(utf8 "$kb/Data base/AI/Words.Dat")" = "$words" ] || fail "a server without learning learned"
+utf8 "$kb/Data base/AI/Log.dat" | grep -q 'USER:     Бегемот летает\.' || fail "not saved on SIGINT"
 echo "ok"
