@@ -1,6 +1,7 @@
 // Program entry: the command line, then the working folder, chosen and entered before anything
-// else; then either the conversation in the terminal (--console) or the application with the main
-// window and, hidden, the four small windows, and the message loop until the main window closes.
+// else; then the server (--serve), the conversation in the terminal (--console) or the application
+// with the main window and, hidden, the four small windows, and the message loop until the main
+// window closes.
 #include <unistd.h>
 
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include "modes/tform2.h"
 #include "modes/tform3.h"
 #include "modes/tform5.h"
+#include "server/serve.h"
 #include "shell/tform1.h"
 #include "toolkit/application.h"
 #include "toolkit/error_dispatch.h"
@@ -53,6 +55,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool console = false;
+  std::optional<server::ServeOptions> serve;
   std::optional<std::filesystem::path> dataDir;
   // Qt's -platform, which QApplication will take over QT_QPA_PLATFORM.
   std::optional<std::string> platform;
@@ -78,8 +81,8 @@ std::optional<std::string> environment(const char* name) {
   return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
-// Parsed without an application object, so that --help, --version and --console never need a
-// display.
+// Parsed without an application object, so that --help, --version, --console and --serve never
+// need a display.
 CommandLine parseCommandLine(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -102,6 +105,17 @@ CommandLine parseCommandLine(int argc, char** argv) {
       "console",
       "Talk in the terminal instead of the window: each line read is one phrase, each reply is "
       "printed as one line; the end of input or a farewell saves the dialogue to Log.dat.");
+  const QCommandLineOption serveOption(
+      "serve",
+      "Serve the chat page and its API on [ADDRESS:]PORT (127.0.0.1 unless an address is given) "
+      "instead of the window; SIGTERM or SIGINT saves every open dialogue to Log.dat and ends.",
+      "[ADDRESS:]PORT");
+  const QCommandLineOption maxConversationsOption(
+      "max-conversations", "With --serve: at most N conversations open at once (1000).", "N");
+  const QCommandLineOption noRateLimitOption(
+      "no-rate-limit",
+      "With --serve: take more than 20 phrases within 10 seconds from one conversation (for "
+      "load tests).");
   parser.addOption(helpOption);
   parser.addOption(versionOption);
   parser.addOption(dataDirOption);
@@ -114,6 +128,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
+  parser.addOption(serveOption);
+  parser.addOption(maxConversationsOption);
+  parser.addOption(noRateLimitOption);
+  const QCommandLineOption noLearningOption(
+      "no-learning",
+      "With --serve: learn nothing from what visitors say (Words.Dat, W1.Dat and W2.Dat stay as "
+      "they are); dialogues are still saved to Log.dat.");
+  parser.addOption(noLearningOption);
+  // For the tests of the whole program: remarks after a silence within seconds.
+  QCommandLineOption clockSpeedOption("clock-speed", "Run the timers N times faster.", "N");
+  clockSpeedOption.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(clockSpeedOption);
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -125,6 +151,25 @@ CommandLine parseCommandLine(int argc, char** argv) {
   result.help = parser.isSet(helpOption);
   result.version = parser.isSet(versionOption);
   result.console = parser.isSet(consoleOption);
+  if (parser.isSet(serveOption)) {
+    server::ServeOptions serve;
+    if (auto reason = server::parseListenAddress(parser.value(serveOption).toStdString(), serve))
+      result.error = "--serve: " + QString::fromStdString(*reason);
+    if (parser.isSet(maxConversationsOption)) {
+      bool number = false;
+      serve.rules.conversations = parser.value(maxConversationsOption).toUInt(&number);
+      if (!number || serve.rules.conversations == 0)
+        result.error = "--max-conversations: not a positive number";
+    }
+    serve.rules.rateLimit = !parser.isSet(noRateLimitOption);
+    serve.rules.learning = !parser.isSet(noLearningOption);
+    if (parser.isSet(clockSpeedOption)) serve.clockSpeed = parser.value(clockSpeedOption).toInt();
+    result.serve = serve;
+    if (result.console) result.error = "--console and --serve cannot be used together";
+  } else if (parser.isSet(maxConversationsOption) || parser.isSet(noRateLimitOption) ||
+             parser.isSet(noLearningOption)) {
+    result.error = "--max-conversations, --no-rate-limit and --no-learning need --serve";
+  }
   if (parser.isSet(dataDirOption))
     result.dataDir = std::filesystem::path(parser.value(dataDirOption).toLocal8Bit().toStdString());
   if (parser.isSet("platform")) result.platform = parser.value("platform").toStdString();
@@ -146,7 +191,8 @@ void reportFolderFailure(const std::string& message, const CommandLine& commandL
                          char** argv) {
   std::fprintf(stderr, "boltomir: %s\n", message.c_str());
   // Only a real screen: on an offscreen platform nobody could close the box.
-  if (commandLine.console || !app::userScreenAvailable(commandLine.platform)) return;
+  if (commandLine.console || commandLine.serve || !app::userScreenAvailable(commandLine.platform))
+    return;
   QApplication qtApplication(argc, argv);
   QMessageBox::critical(nullptr, QString::fromUtf8("Болтомир"), QString::fromStdString(message));
 }
@@ -285,5 +331,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!enterWorkingFolder(commandLine, argc, argv)) return 1;
+  if (commandLine.serve) return server::runServer(argc, argv, *commandLine.serve);
   return commandLine.console ? runConsole() : runWindow(commandLine, argc, argv);
 }

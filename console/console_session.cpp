@@ -4,34 +4,13 @@
 #include <ostream>
 
 #include "base/cp1251.h"
-#include "engine/conversation_state.h"
-#include "engine/dialogue_engine.h"
-#include "shell/dialogue_header.h"
-#include "shell/exit_command.h"
-#include "shell/leftover_files.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/line_list.h"
-#include "toolkit/rich_view.h"
-#include "toolkit/window.h"
+#include "conversation/conversation.h"
 
 namespace console {
 
 namespace {
 
 constexpr std::string_view kMarkerCharacters = "^_;@|";
-
-// The main window's controls that the shared transcript, header and exit command work on; in
-// the terminal nothing draws them.
-struct Controls {
-  toolkit::RichView RE1;
-  toolkit::LineList Log;
-  toolkit::LineList LBvrf;
-  toolkit::ColorDialog ColorDialog2;
-  toolkit::FontDialog FontDialog1;
-  toolkit::ColorDialog ColorDialog3;
-  toolkit::FontDialog FontDialog2;
-  toolkit::Window Self;
-};
 
 }  // namespace
 
@@ -42,42 +21,21 @@ void StreamErrorBox::showError(const std::string& title, const std::string& mess
        << std::endl;
 }
 
-void ConsoleHost::showCpuLine(const std::string& text) {
-  transcript_.ShowCpuLine(text);
-  // The dialogue log keeps the line as it is; the terminal gets no control character to obey.
-  out_ << text_.toTerminal(withVisibleControls(text)) << std::endl;
-}
-
-bool ConsoleHost::timerEnabled(engine::EngineTimer timer) const {
-  const auto found = enabled_.find(timer);
-  return found != enabled_.end() && found->second;
-}
-
-int ConsoleHost::timerInterval(engine::EngineTimer timer) const {
-  const auto found = interval_.find(timer);
-  return found == interval_.end() ? 0 : found->second;
-}
-
 int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
                       const TerminalText& text, toolkit::Clock& clock,
                       toolkit::ErrorDispatch& errors, base::RandomSource& random) {
   // What a copy killed during a write left goes before anything reads, as at the window's start.
-  shell::removeLeftoverTemporaryFiles();
-  Controls c;
-  shell::Transcript transcript(
-      {c.RE1, c.Log, c.ColorDialog2, c.FontDialog1, c.ColorDialog3, c.FontDialog2}, clock);
-  ConsoleHost host(out, text, transcript);
-  engine::ConversationState state;
-  engine::DialogueEngine engine(state, host, random);
-
-  // The header's timer is never ticked here; the job runs once, as on the window's first tick.
-  // It counts the lines of the copy of Words.Dat that the first turn then takes (unless the
-  // file changed meanwhile), so the conversation starts with one read of the file, not two.
-  toolkit::Timer T12(clock, "T12", 1, true);
-  shell::DialogueHeader header({c.RE1, c.Log, c.LBvrf, T12}, clock);
-  errors.runEvent([&] { header.T12Timer([&] { return engine.wordsCache().preload(); }); });
-  host.setTimerEnabled(engine::EngineTimer::Greeting, true);
-  errors.runEvent([&] { engine.T10Timer(); });
+  conversation::removeLeftoverTemporaryFiles();
+  // The clock is never ticked here: the header and the greeting run once, as on the window's
+  // first tick, and no remark comes on its own.
+  conversation::Conversation talk(clock, random);
+  talk.onLine = [&](const conversation::Line& shown) {
+    // The dialogue log keeps the line as it is; the terminal gets no control character to obey.
+    if (shown.who == conversation::Speaker::Cpu)
+      out << text.toTerminal(withVisibleControls(shown.text)) << std::endl;
+  };
+  errors.runEvent([&] { talk.writeHeader(); });
+  errors.runEvent([&] { talk.greet(); });
 
   while (auto line = in.nextLine()) {
     if (!line->empty() && line->back() == '\r') line->pop_back();
@@ -95,14 +53,12 @@ int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
       continue;
     }
     if (phrase.size() > kPhraseLimit) phrase.resize(kPhraseLimit);
-    host.setPhrase(std::move(phrase));
-    errors.runEvent([&] { engine.SpeakClick(); });
-    if (host.timerEnabled(engine::EngineTimer::ExitSequence)) break;
+    errors.runEvent([&] { talk.say(std::move(phrase)); });
+    if (talk.farewellGiven()) break;
   }
 
-  shell::ExitCommand exit({c.LBvrf, c.Log, c.Self}, clock);
   try {
-    exit.N4Click();
+    talk.appendToLog();
   } catch (const std::exception& failure) {
     StreamErrorBox(err, text).showError(base::ru("Болтомир"),
                                         toolkit::ErrorDispatch::boxText(failure.what()));

@@ -4,8 +4,8 @@
 // is written to the dialogue log and the greeting is spoken first (when the greeting draw gives
 // one); then each line read is one turn, its reply printed as one line. There is no window, no
 // sound and no timer: the idle, delayed and follow-up remarks are not spoken. The end of input,
-// or a reply carrying the exit marker, appends the dialogue to "Data base\AI\Log.dat" through the
-// window's own exit command and ends the session.
+// or a reply carrying the exit marker, appends the dialogue to "Data base\AI\Log.dat" as the
+// window's exit command does, and ends the session.
 //
 // Its start removes the temporary files that a copy killed during a write left, as the window's
 // start does. A line is taken as the input field would hold it: a trailing CR is dropped, the
@@ -17,14 +17,11 @@
 // control characters made visible (withVisibleControls), never raw. A turn's failure is written
 // to the error stream as the error box would show it, and the session goes on.
 #include <iosfwd>
-#include <map>
 #include <string>
 
 #include "base/random_source.h"
 #include "console/line_source.h"
 #include "console/terminal_text.h"
-#include "engine/dialogue_host.h"
-#include "shell/transcript.h"
 #include "toolkit/error_dispatch.h"
 #include "toolkit/timer.h"
 
@@ -46,43 +43,6 @@ class StreamErrorBox final : public toolkit::ErrorBox {
  private:
   std::ostream& err_;
   const TerminalText& text_;
-};
-
-/// The engine's window in the terminal: the phrase being spoken is the input field, bot lines
-/// are printed, every line goes through the window's transcript into the dialogue log, and the
-/// engine's timers are plain flags that nothing ticks.
-class ConsoleHost final : public engine::DialogueHost {
- public:
-  ConsoleHost(std::ostream& out, const TerminalText& text, shell::Transcript& transcript)
-      : out_(out), text_(text), transcript_(transcript) {}
-
-  void setPhrase(std::string phrase) { input_ = std::move(phrase); }
-
-  bool userMode() const override { return true; }
-  std::string inputText() const override { return input_; }
-  std::string exchangePhrase() const override { return {}; }
-  void writeExchangeReply(const std::string&) override {}
-  void clearInput() override { input_.clear(); }
-  void setBusyCursor(bool) override {}
-  void playCue(engine::CuePlayer, const std::string&) override {}
-  void showUserLine(const std::string& text) override { transcript_.ShowUserLine(text); }
-  void showCpuLine(const std::string& text) override;
-  void setTimerEnabled(engine::EngineTimer timer, bool enabled) override {
-    enabled_[timer] = enabled;
-  }
-  bool timerEnabled(engine::EngineTimer timer) const override;
-  void setTimerInterval(engine::EngineTimer timer, int milliseconds) override {
-    interval_[timer] = milliseconds;
-  }
-  int timerInterval(engine::EngineTimer timer) const override;
-
- private:
-  std::ostream& out_;
-  const TerminalText& text_;
-  shell::Transcript& transcript_;
-  std::string input_;
-  std::map<engine::EngineTimer, bool> enabled_;
-  std::map<engine::EngineTimer, int> interval_;
 };
 
 /// The input field's typing limit, which a line read is cut to.

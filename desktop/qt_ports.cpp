@@ -16,26 +16,9 @@
 
 namespace desktop {
 
-QtClock::QtClock(toolkit::ErrorDispatch& errors) : toolkit::Clock(errors) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setSingleShot(true);
-  timer_.setInterval(kTickMs);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] { onTick(); });
-}
-
-std::time_t QtClock::now() const { return std::time(nullptr); }
-
 void QtClock::start() {
   qApp->installEventFilter(this);
-  elapsed_.start();
-  timer_.start(kTickMs);
-}
-
-void QtClock::onTick() {
-  const int elapsedMs = static_cast<int>(elapsed_.restart());
-  tick(elapsedMs > 0 ? elapsedMs : 1);
-  if (afterTick) afterTick();
-  timer_.start(kTickMs * ticksUntilDue());
+  qtcore::QtClock::start();
 }
 
 bool QtClock::eventFilter(QObject* watched, QEvent* event) {
@@ -67,12 +50,6 @@ bool QtClock::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QObject::eventFilter(watched, event);
-}
-
-void QtClock::wake() {
-  noteInput();
-  // A long quiet wait is cut short: the next tick comes at the usual 16 ms.
-  if (timer_.isActive() && timer_.remainingTime() > kTickMs) timer_.start(kTickMs);
 }
 
 void QtErrorBox::showError(const std::string& title, const std::string& message) {

@@ -1,13 +1,12 @@
 #pragma once
 // The real ports of the control model: the clock on a 16 ms QTimer, the error box on QMessageBox,
 // the screen on the primary QScreen, the players on QSoundEffect.
-#include <QElapsedTimer>
 #include <QObject>
 #include <QSoundEffect>
-#include <QTimer>
 #include <functional>
 #include <string>
 
+#include "qtcore/qt_clock.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/error_dispatch.h"
 #include "toolkit/platform.h"
@@ -15,28 +14,15 @@
 
 namespace desktop {
 
-/// Ticks the model's timers from a QTimer at the 16 ms system tick. A tick that comes late counts
-/// the time that really passed, as a coalesced system timer message does.
-///
-/// A quiet clock: when nothing can change, the next tick is set ticksUntilDue() ticks ahead
-/// instead of 16 ms (the idle remark's count still comes every second), and a key, mouse or
-/// window event brings the tick back at once.
-class QtClock final : public QObject, public toolkit::Clock {
-  Q_OBJECT
+/// The model's clock on a 16 ms QTimer (qtcore::QtClock), woken at once by the window's input: a
+/// key, mouse or window event brings the 16 ms tick back during a long quiet wait.
+class QtClock final : public qtcore::QtClock {
  public:
-  explicit QtClock(toolkit::ErrorDispatch& errors);
-  std::time_t now() const override;
-  void start();
-  /// Runs after every tick, to bring the views up to date.
-  std::function<void()> afterTick;
+  using qtcore::QtClock::QtClock;
+  void start() override;
 
  private:
-  void onTick();
   bool eventFilter(QObject* watched, QEvent* event) override;
-  /// Something may change: the next tick comes at the usual 16 ms, a long quiet wait cut short.
-  void wake();
-  QTimer timer_;
-  QElapsedTimer elapsed_;
 };
 
 class QtErrorBox final : public toolkit::ErrorBox {

@@ -19,12 +19,15 @@ namespace engine {
 
 class DialogueEngine {
  public:
-  DialogueEngine(ConversationState& state, DialogueHost& host, base::RandomSource& random)
+  /// `sharedWords`, when given, is the Words.Dat cache that every conversation of a server
+  /// shares (all on one thread), so that a conversation does not hold its own copy of the file.
+  DialogueEngine(ConversationState& state, DialogueHost& host, base::RandomSource& random,
+                 WordsCache* sharedWords = nullptr)
       : files_(random),
         repeats_(state, files_),
         learning_(state),
         insults_(state, files_),
-        selection_(state, host, random, repeats_, learning_),
+        selection_(state, host, random, repeats_, learning_, sharedWords),
         turn_(state, host, random, repeats_, insults_, selection_),
         remarks_(state, host, random, files_, repeats_) {}
   DialogueEngine(const DialogueEngine&) = delete;
@@ -42,6 +45,8 @@ class DialogueEngine {
     turn_.setTrace(trace);
     selection_.setTrace(trace);
   }
+  /// Learning from unanswered phrases (on by default; see ReplySelection::setLearning).
+  void setLearning(bool learning) { selection_.setLearning(learning); }
 
  private:
   KnowledgeFiles files_;

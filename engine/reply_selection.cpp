@@ -131,7 +131,7 @@ void ReplySelection::select(TurnValues& turn, const PreparedPhrase& phrase) {
   FallbackReply fallback = repeats_.fallback();
   state_.CpuPhrase = fallback.reply;
   if (trace_) trace_->fallback(fallback.source, fallback.reply);
-  learning_.learn(turn, fallback, words);
+  if (learningOn_) learning_.learn(turn, fallback, words);
   words.commit();
 }
 

@@ -34,9 +34,16 @@ namespace engine {
 
 class ReplySelection {
  public:
+  /// `sharedCache`, when given, is the Words.Dat lines kept for every conversation of the
+  /// process (one thread); otherwise this selection keeps its own.
   ReplySelection(ConversationState& state, DialogueHost& host, base::RandomSource& random,
-                 RepeatHandling& repeats, Learning& learning)
-      : state_(state), host_(host), random_(random), repeats_(repeats), learning_(learning) {}
+                 RepeatHandling& repeats, Learning& learning, WordsCache* sharedCache = nullptr)
+      : state_(state),
+        host_(host),
+        random_(random),
+        repeats_(repeats),
+        learning_(learning),
+        cache_(sharedCache != nullptr ? *sharedCache : ownCache_) {}
 
   /// Sets CpuPhrase, and as above FollowUpPhrase, BranchDepth, BranchLine, RemarkEligible, T4.
   void select(TurnValues& turn, const PreparedPhrase& phrase);
@@ -45,6 +52,9 @@ class ReplySelection {
   WordsCache& wordsCache() { return cache_; }
   /// Tells which rule answered to `trace` (nothing: no observer).
   void setTrace(TurnTrace* trace) { trace_ = trace; }
+  /// Off: an unanswered phrase gets its fallback reply but teaches nothing (Words.Dat, W1.Dat
+  /// and W2.Dat stay as they are), for a bot that strangers talk to.
+  void setLearning(bool learning) { learningOn_ = learning; }
 
  private:
   /// With a branch pending, moves BranchLine on by one (the branch scan's first step) and gives
@@ -61,8 +71,10 @@ class ReplySelection {
   base::RandomSource& random_;
   RepeatHandling& repeats_;
   Learning& learning_;
-  WordsCache cache_;
+  WordsCache ownCache_;
+  WordsCache& cache_;
   TurnTrace* trace_ = nullptr;
+  bool learningOn_ = true;
 };
 
 /// The scans over the lines of Words.Dat as read, each giving the index of the answering line.

@@ -5,11 +5,11 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/packages.sh" build-essential cmake pkg-config libgtest-dev libgmock-dev \
-  qt6-base-dev qt6-multimedia-dev libxcb1-dev libgl-dev fonts-dejavu-core \
-  fonts-liberation fonts-comfortaa \
+  qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev curl jq libxcb1-dev libgl-dev \
+  fonts-dejavu-core fonts-liberation fonts-comfortaa \
   qt6-translations-l10n libqt6svg6 openbox hunspell-ru hunspell-tools \
   fortunes-ru xvfb xdotool x11-xkb-utils x11-utils desktop-file-utils appstream dpkg-dev file \
-  locales
+  locales chromium chromium-driver
 build="$top/build/test"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DBOLTOMIR_TESTS=ON -DBOLTOMIR_SANITIZE=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -7,9 +7,6 @@
 // The job disarms its timer first: a header whose Words.dat cannot be read ("Cannot open file
 // Data base\AI\Words.dat") is shown once and left with its first two lines, rather than written
 // again at every tick.
-#include <cstddef>
-#include <functional>
-
 #include "toolkit/line_list.h"
 #include "toolkit/rich_view.h"
 #include "toolkit/timer.h"
@@ -28,10 +25,6 @@ class DialogueHeader {
       : c_(controls), clock_(clock) {}
 
   void T12Timer();
-  /// The same job with the lines of Words.dat counted by `countLearned` (which throws as the
-  /// count from the file does): a front end whose first turn takes the lines read for the count
-  /// reads the file once.
-  void T12Timer(const std::function<std::size_t()>& countLearned);
 
  private:
   Controls c_;

@@ -1,15 +1,13 @@
 #include "shell/leftover_files.h"
 
 #include "base/list_file.h"
-#include "engine/leftover_files.h"
-#include "shell/exit_command.h"
+#include "conversation/dialogue_record.h"
 #include "shell/settings.h"
 
 namespace shell {
 
 void removeLeftoverTemporaryFiles() {
-  engine::removeLeftoverTemporaryFiles();
-  base::removeStaleTemporaryFiles(ExitCommand::kLogPath);
+  conversation::removeLeftoverTemporaryFiles();
   base::removeStaleTemporaryFiles(Settings::kPath);
 }
 

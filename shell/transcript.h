@@ -5,6 +5,7 @@
 // time taken separately for each line.
 #include <string>
 
+#include "conversation/dialogue_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/line_list.h"
 #include "toolkit/rich_view.h"
@@ -29,7 +30,7 @@ class Transcript {
 
  private:
   void show(const std::string& text, const toolkit::ColorDialog& color,
-            const toolkit::FontDialog& font, const char* speaker);
+            const toolkit::FontDialog& font, conversation::Speaker speaker);
 
   Controls c_;
   const toolkit::Clock& clock_;

@@ -17,6 +17,7 @@ for file in \
   share/applications/boltomir.desktop \
   share/metainfo/org.example.boltomir.Boltomir.metainfo.xml \
   share/icons/hicolor/scalable/apps/boltomir.svg \
+  lib/systemd/system/boltomir-serve.service \
   share/doc/boltomir/LICENSE \
   share/doc/boltomir/copyright \
   share/doc/boltomir/changelog.gz \

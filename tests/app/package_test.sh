@@ -41,10 +41,14 @@ grep -qx 'boltomir-data (= 2.56)' <<<"$depends" || fail "Depends lacks boltomir-
 # mapped to; a clean system gets them only through the package.
 fonts="$(grep -o 'fonts-[a-z0-9-]*' "$BOLTOMIR_SOURCE/scripts/run.sh" | sort -u)"
 [ -n "$fonts" ] || fail "no font package found in scripts/run.sh"
-for package in libqt6widgets6 libqt6multimedia6 libstdc++6 libc6 qt6-qpa-plugins \
+for package in libqt6widgets6 libqt6multimedia6 libqt6httpserver6 libstdc++6 libc6 qt6-qpa-plugins \
   qt6-translations-l10n $fonts; do
   grep -q "^$package\( \|$\)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+
+# The web chat's service is installed disabled: no maintainer script enables or starts it.
+dpkg-deb -e "$program" "$WORK/control"
+[ ! -e "$WORK/control/postinst" ] || fail "the package runs a postinst: $(cat "$WORK/control/postinst")"
 
 files() { dpkg-deb -c "$1" | sed 's/^.* \.\//\//' | grep -v '/$' | sort; }
 files "$program" >"$WORK/program-files"
@@ -55,6 +59,7 @@ for file in \
   /usr/share/applications/boltomir.desktop \
   /usr/share/metainfo/org.example.boltomir.Boltomir.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/boltomir.svg \
+  /usr/lib/systemd/system/boltomir-serve.service \
   /usr/share/doc/boltomir/copyright \
   /usr/share/doc/boltomir/changelog.gz \
   /usr/share/man/man1/boltomir.1.gz \
@@ -75,8 +80,9 @@ grep -q '^/usr/bin/' "$WORK/data-files" && fail "boltomir-data holds a program"
 [ "$(grep -c '^/usr/share/boltomir/Data base/' "$WORK/data-files")" -eq \
   "$(cd "$BOLTOMIR_BUILD/Data base" && find . -type f ! -name '.*' | wc -l)" ] ||
   fail "the package's Data base differs from the built one"
-cat "$WORK/program-files" "$WORK/data-files" | grep -v -e '^/usr/bin/' -e '^/usr/share/' &&
-  fail "files outside /usr/bin and /usr/share"
+cat "$WORK/program-files" "$WORK/data-files" |
+  grep -v -e '^/usr/bin/' -e '^/usr/share/' -e '^/usr/lib/systemd/system/' &&
+  fail "files outside /usr/bin, /usr/share and the systemd units"
 
 # The copyright file names where the dictionary comes from and its licence.
 dpkg-deb --fsys-tarfile "$data" | tar -xO ./usr/share/doc/boltomir-data/copyright >"$WORK/copyright"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace conversation {
 
 /// A line of 53 "=".
 const std::string& logSeparator();
@@ -14,4 +14,4 @@ const std::string& logSeparator();
 /// the user's short date and long time formats; cp1251.
 std::string datedLogLine(std::string_view utf8Lead, std::time_t time);
 
-}  // namespace shell
+}  // namespace conversation

@@ -1,9 +1,9 @@
-#include "shell/dialogue_log_layout.h"
+#include "conversation/dialogue_log_layout.h"
 
 #include "base/cp1251.h"
 #include "base/date_time.h"
 
-namespace shell {
+namespace conversation {
 
 const std::string& logSeparator() {
   static const std::string separator(53, '=');
@@ -15,4 +15,4 @@ std::string datedLogLine(std::string_view utf8Lead, std::time_t time) {
          base::ru("Время - ") + base::formatLongTime(time);
 }
 
-}  // namespace shell
+}  // namespace conversation
