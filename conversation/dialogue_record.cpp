@@ -19,6 +19,7 @@ std::string dialogueLogLine(Speaker who, const std::string& text, std::time_t ti
 void removeLeftoverTemporaryFiles() {
   engine::removeLeftoverTemporaryFiles();
   base::removeStaleTemporaryFiles(kLogPath);
+  base::removeStaleTemporaryFiles("Data base\\ini\\Config.ini");
 }
 
 void writeDialogueHeader(toolkit::LineList& log, std::time_t now) {

@@ -25,9 +25,10 @@ enum class Speaker { User, Cpu };
 /// The file every conversation's record is appended to.
 inline constexpr const char* kLogPath = "Data base\\AI\\Log.dat";
 
-/// The start-up tidy of a front end: removes the temporary files that a copy killed during a
-/// write left beside the files a conversation rewrites (the engine's four and Log.dat), each
-/// under its file's lock, so never a live writer's file; never fails. Run before anything reads.
+/// The start-up tidy of every front end: removes the temporary files that a copy killed during a
+/// write left beside the files it rewrites (the engine's four, Log.dat, and the window's
+/// Config.ini: whichever front end starts first after a killed window tidies them), each under
+/// its file's lock, so never a live writer's file; never fails. Run before anything reads.
 void removeLeftoverTemporaryFiles();
 
 /// The dialogue log's line for a spoken text (cp1251) at `time`.

@@ -15,7 +15,7 @@
 #include "shell/exit_command.h"
 #include "shell/exit_sequence.h"
 #include "shell/knowledge_load.h"
-#include "shell/leftover_files.h"
+#include "conversation/dialogue_record.h"
 #include "shell/new_dialogue.h"
 #include "shell/start_shake.h"
 #include "shell/start_up.h"
@@ -284,7 +284,7 @@ void TForm1::FormCreate() {
   application.setHintHidePause(0);
   application.setHintColor(15780518);
   // What a copy killed during a write left beside the rewritten files goes before anything reads.
-  removeLeftoverTemporaryFiles();
+  conversation::removeLeftoverTemporaryFiles();
   startUp_->FormCreate();
   // Speed Word's application-wide key hook is installed last: a failure above leaves the run
   // without it.
