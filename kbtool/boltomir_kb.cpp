@@ -14,6 +14,7 @@
 // Exit status: 0 clean or done, 1 faults found, failures or refused, 2 wrong usage.
 // Its own texts are printed in the terminal's character set, as the program's --console prints
 // them; paths are printed as the file system has them.
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +29,9 @@
 #include "base/file_bytes.h"
 #include "base/text_case.h"
 #include "base/working_folder.h"
+#include "console/terminal_text.h"
 #include "kbtool/conversation_copy.h"
 #include "kbtool/conversation_suite.h"
-#include "console/terminal_text.h"
 #include "kbtool/folder_access.h"
 #include "kbtool/folder_transfer.h"
 #include "kbtool/knowledge_check.h"
@@ -46,7 +47,7 @@ constexpr const char* kUsage =
     "usage: boltomir-kb check [DIR]\n"
     "       boltomir-kb why [DIR] PHRASE...\n"
     "       boltomir-kb test [DIR] SUITE\n"
-    "       boltomir-kb lint [DIR] [--warnings-only] [--dictionary FILE]\n"
+    "       boltomir-kb lint [DIR] [--warnings-only] [--dictionary FILE] [--common-words N]\n"
     "       boltomir-kb export DIR OUT\n"
     "       boltomir-kb import OUT DIR\n"
     "       boltomir-kb stats [DIR]\n"
@@ -108,8 +109,7 @@ int why(const fs::path& dataBase, const std::vector<std::string>& phrases) {
   for (const auto& phrase : phrases) {
     const kbtool::TurnPath path = conversation.say(phrase);
     std::printf("%s\n", local("«" + path.phrase + "» → «" + path.reply + "»").c_str());
-    for (const auto& line : kbtool::describePath(path))
-      std::printf("  %s\n", local(line).c_str());
+    for (const auto& line : kbtool::describePath(path)) std::printf("  %s\n", local(line).c_str());
   }
   return 0;
 }
@@ -132,6 +132,14 @@ int test(const fs::path& dataBase, const fs::path& suiteFile) {
   return result.failed == 0 ? 0 : 1;
 }
 
+// A whole number written in decimal digits only.
+std::optional<std::size_t> countOf(const std::string& text) {
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return count;
+}
+
 int lint(const std::vector<std::string>& arguments) {
   std::optional<fs::path> folder;
   kbtool::LintOptions options;
@@ -141,7 +149,11 @@ int lint(const std::vector<std::string>& arguments) {
       warningsOnly = true;
     else if (arguments[i] == "--dictionary" && i + 1 < arguments.size())
       options.dictionary = arguments[++i];
-    else if (!folder && !arguments[i].starts_with("--"))
+    else if (arguments[i] == "--common-words" && i + 1 < arguments.size()) {
+      const auto count = countOf(arguments[++i]);
+      if (!count) return usage();
+      options.commonWords = *count;
+    } else if (!folder && !arguments[i].starts_with("--"))
       folder = arguments[i];
     else
       return usage();
@@ -175,8 +187,7 @@ void printList(const char* heading, const std::vector<std::string>& files) {
 int transfer(const kbtool::TransferReport& report, const char* verb, const fs::path& to) {
   for (const auto& warning : report.warnings)
     std::fprintf(stderr, "warning: %s\n", local(warning).c_str());
-  for (const auto& problem : report.problems)
-    std::fprintf(stderr, "%s\n", local(problem).c_str());
+  for (const auto& problem : report.problems) std::fprintf(stderr, "%s\n", local(problem).c_str());
   if (!report.problems.empty()) {
     std::fprintf(stderr, "boltomir-kb: %zu problem%s; %s\n", report.problems.size(),
                  report.problems.size() == 1 ? "" : "s",

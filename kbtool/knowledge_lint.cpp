@@ -51,7 +51,7 @@ class Lint {
   void shadowedMainKeys();
   void shadowedBranchKeys();
   void replyLoops();
-  void keyWordsInsideWords(const base::Lines& dictionary);
+  void keyWordsInsideWords(const base::Lines& dictionary, std::size_t commonWords);
 
  private:
   void add(std::size_t index, bool fault, std::string why, std::string fix) {
@@ -187,17 +187,14 @@ bool isPrefixes(std::string_view head, int depth = 0) {
   });
 }
 
-// Where a key word fires inside other words: the distinct heads (the letters before it) and a
-// few of the words.
+// Where a key word fires inside other words: a few of the words, the common ones first.
 struct InsideWords {
-  std::set<std::string> heads;
-  std::vector<std::string> examples;  // the base's own words first, then the shortest
-  bool inBaseText = false;
-  void add(std::string_view head, const std::string& word, bool fromBase) {
-    heads.emplace(head);
-    if (fromBase && !inBaseText) examples.clear();
-    inBaseText = inBaseText || fromBase;
-    if (fromBase != inBaseText) return;
+  std::vector<std::string> examples;  // the shortest of the most common kind found
+  bool inCommonWord = false;
+  void add(const std::string& word, bool common) {
+    if (common && !inCommonWord) examples.clear();
+    inCommonWord = inCommonWord || common;
+    if (common != inCommonWord) return;
     if (std::find(examples.begin(), examples.end(), word) != examples.end()) return;
     examples.push_back(word);
     std::sort(examples.begin(), examples.end(), [](const auto& a, const auto& b) {
@@ -212,9 +209,23 @@ struct InsideWords {
 // a key word this short (an ending such as «ЕШЬ» fires after any stem).
 constexpr std::size_t kShortHead = 3;
 constexpr std::size_t kShortWord = 3;
-// Heads enough that the word fires inside many everyday words: a fault; fewer are rare words
-// the author may accept (a warning), unless one of them is a word of the base's own texts.
-constexpr std::size_t kFaultHeads = 5;
+// A key word of at least this many letters that fires inside no common word narrows the other
+// words of its key («МНЕ ГРУСТНО» answers «зимнее» only beside «грустно»); a shorter one
+// («ХОЧУ», «БРАТ») is met too often to narrow them.
+constexpr std::size_t kAnchorLetters = 5;
+
+// A key word that ends with the phrase's closing sign («ТЫ?») is found only where a word of the
+// phrase ends with it, at the phrase's end (the phrase always ends with one of them), so it
+// narrows the other words of its key as a long word does («КТО ТЫ?» needs the phrase to end with
+// «ты?» besides «виктор»).
+bool endsWithPhraseEnd(std::string_view word) {
+  return word.size() >= 2 && std::string_view(".!?").find(word.back()) != std::string_view::npos;
+}
+
+// A number narrows a key too: few phrases hold one («МНЕ 2» answers «мне 25»).
+bool holdsDigit(std::string_view word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 using KeyWords = std::map<std::string, std::vector<std::size_t>>;
 
@@ -228,14 +239,17 @@ class InsideSearch {
     }
   }
 
-  void scan(const base::Lines& words, bool fromBase, std::map<std::string, InsideWords>& found) {
+  /// Looks inside words [first, last); `common` says whether people meet them.
+  template <typename Words>
+  void scan(Words first, Words last, bool common, std::map<std::string, InsideWords>& found) {
     std::string upper;
-    for (const auto& entry : words) {
+    for (; first != last; ++first) {
+      const std::string& entry = *first;
       upper.assign(entry);
       for (char& c : upper) c = base::toUpper(c);
       for (std::size_t p = 1; p + 1 < upper.size(); ++p) {
-        look(shortWords_, upper, entry, p, fromBase, found);
-        if (p <= kShortHead) look(longWords_, upper, entry, p, fromBase, found);
+        look(shortWords_, upper, entry, p, common, found);
+        if (p <= kShortHead) look(longWords_, upper, entry, p, common, found);
       }
     }
   }
@@ -247,14 +261,14 @@ class InsideSearch {
     return static_cast<unsigned char>(text[p]) * 256u + static_cast<unsigned char>(text[p + 1]);
   }
   static void look(const Table& table, const std::string& upper, const std::string& entry,
-                   std::size_t p, bool fromBase, std::map<std::string, InsideWords>& found) {
+                   std::size_t p, bool common, std::map<std::string, InsideWords>& found) {
     const auto& candidates = table[pairOf(upper, p)];
     if (candidates.empty()) return;
     const std::string_view head = std::string_view(upper).substr(0, p);
     for (const std::string* word : candidates) {
       if (upper.compare(p, word->size(), *word) != 0) continue;
       if (head.find('-') != std::string_view::npos || isPrefixes(head)) continue;
-      found[*word].add(head, entry, fromBase);
+      found[*word].add(entry, common);
     }
   }
 
@@ -279,10 +293,12 @@ base::Lines baseTextWords(const base::Lines& lines) {
   return base::Lines(words.begin(), words.end());
 }
 
-void Lint::keyWordsInsideWords(const base::Lines& dictionary) {
+void Lint::keyWordsInsideWords(const base::Lines& dictionary, std::size_t commonWords) {
   // The key words to judge: every word of a key. A blank before a word keeps the whole key from
   // matching inside a word, but not the key-word scan, which looks for each word on its own.
   KeyWords keyWords;
+  std::map<std::size_t, std::vector<std::string>>
+      narrowingWordsOf;  // of a line, by the rules above
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const engine::KeyLine line(lines_[i]);
     if (!answering(line)) continue;
@@ -296,26 +312,49 @@ void Lint::keyWordsInsideWords(const base::Lines& dictionary) {
     }
     // A two-letter word («ТЫ», «НЕ») narrowed by a longer word of the same key seldom misfires:
     // the longer word must be found after it too.
-    for (const std::string_view word : words)
+    for (const std::string_view word : words) {
       if (word.size() >= 2 && (word.size() > 2 || longest <= 2))
         keyWords[std::string(word)].push_back(i);
+      if (words.size() > 1 &&
+          (word.size() >= kAnchorLetters || endsWithPhraseEnd(word) || holdsDigit(word)))
+        narrowingWordsOf[i].emplace_back(word);
+    }
   }
   std::map<std::string, InsideWords> inside;
   InsideSearch search(keyWords);
-  search.scan(baseTextWords(lines_), true, inside);
-  search.scan(dictionary, false, inside);
+  // The base's own words are what its authors and users write: common by definition. The
+  // dictionary stands in the order of use, so its head holds the words people meet.
+  const base::Lines ownWords = baseTextWords(lines_);
+  search.scan(ownWords.begin(), ownWords.end(), true, inside);
+  const auto rare = dictionary.begin() + std::min(commonWords, dictionary.size());
+  search.scan(dictionary.begin(), rare, true, inside);
+  search.scan(rare, dictionary.end(), false, inside);
+  // The key-word scan answers only when it finds every word of the key, so a narrowing word that
+  // fires inside no common word anchors the key to phrases that really hold it.
+  const auto anchorOf = [&](std::size_t line, const std::string& word) -> const std::string* {
+    for (const std::string& candidate : narrowingWordsOf[line]) {
+      if (candidate == word) continue;
+      const auto found = inside.find(candidate);
+      if (found == inside.end() || !found->second.inCommonWord) return &candidate;
+    }
+    return nullptr;
+  };
   for (const auto& [word, where] : keyWords) {
     const auto hit = inside.find(word);
     if (hit == inside.end()) continue;
     std::string examples;
     for (const auto& example : hit->second.examples)
       examples += (examples.empty() ? "" : ", ") + inQuotes(example);
-    const bool fault = hit->second.inBaseText || hit->second.heads.size() >= kFaultHeads;
-    for (const std::size_t i : where)
-      add(i, fault,
-          "the key word " + inQuotes(word) + " fires inside other words, such as " + examples,
-          "use a longer or another word; a key word is found anywhere in the phrase, even inside "
-          "a word");
+    const bool common = hit->second.inCommonWord;
+    for (const std::size_t i : where) {
+      const std::string* anchor = common ? anchorOf(i, word) : nullptr;
+      add(i, common && !anchor,
+          "the key word " + inQuotes(word) + " fires inside " +
+              (common ? "common words" : "rare words") + ", such as " + examples +
+              (anchor ? ", but only in a phrase that also holds " + inQuotes(*anchor) : ""),
+          "use a longer or another word, or end a short answer with its closing sign («ДА.»); a "
+          "key word is found anywhere in the phrase, even inside a word");
+    }
   }
 }
 
@@ -347,7 +386,8 @@ std::vector<LintFinding> lintKnowledgeBase(const fs::path& dataBase, const LintO
   lint.keyWordsInsideWords(
       !words
           ? base::Lines()
-          : base::splitLines(readsAsUtf8(*words) ? base::utf8TextToCp1251(*words).bytes : *words));
+          : base::splitLines(readsAsUtf8(*words) ? base::utf8TextToCp1251(*words).bytes : *words),
+      options.commonWords);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
   return findings;

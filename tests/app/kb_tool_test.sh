@@ -130,4 +130,20 @@ status=0
   fail "lint: status $status, $(cat "$WORK/out")"
 "$BOLTOMIR_KB" lint "$WORK/edit" --warnings-only >"$WORK/out" || fail "lint --warnings-only failed"
 grep -q 'AI/Words.Dat:2: warning: ' "$WORK/out" || fail "lint --warnings-only: $(cat "$WORK/out")"
+
+# lint --common-words: the dictionary's first N words are the common ones.
+printf 'ГОД^Какой?;\n' >"$WORK/edit/AI/Words.Dat"
+printf 'привет\nсегодня\n' >"$WORK/dictionary"
+"$BOLTOMIR_KB" lint "$WORK/edit" --dictionary "$WORK/dictionary" --common-words 1 >"$WORK/out" ||
+  fail "lint --common-words 1: $(cat "$WORK/out")"
+grep -q 'AI/Words.Dat:1: warning: the key word «ГОД» fires inside rare words' "$WORK/out" ||
+  fail "lint --common-words 1: $(cat "$WORK/out")"
+status=0
+"$BOLTOMIR_KB" lint "$WORK/edit" --dictionary "$WORK/dictionary" --common-words 2 >"$WORK/out" ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q 'AI/Words.Dat:1: fault: the key word «ГОД» fires inside common' "$WORK/out" ||
+  fail "lint --common-words 2: status $status, $(cat "$WORK/out")"
+status=0
+"$BOLTOMIR_KB" lint "$WORK/edit" --common-words many >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "lint --common-words many gave status $status"
 echo "ok"

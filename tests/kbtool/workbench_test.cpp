@@ -252,7 +252,8 @@ TEST(SuiteTest, ReportsEachFailureWithItsLineAndPath) {
 struct LintCase {
   const char* name;
   Lines words;
-  Lines dictionary;
+  Lines dictionary;  // in the order of use: the first `commonWords` are the common ones
+  std::size_t commonWords = kbtool::kCommonWords;
   Lines findings;  // formatted, without the fix
 };
 
@@ -301,22 +302,41 @@ TEST(LintTest, FindsRulesThatNeverAnswerOrAnswerAmiss) {
        .words = {"ТЫ ЕШЬ^Я ем.;", "ЛЮБЛЮ^Я тоже.;", "САМОЛЕТ^Летим!;"},
        .dictionary = {"слушаешь", "делаешь", "знаешь", "пьешь", "поешь", "полюблю", "разлюблю",
                       "гидросамолет", "ешь", "читаешь"},
-       .findings = {"AI/Words.Dat:1: fault: the key word «ЕШЬ» fires inside other words, such "
+       .findings = {"AI/Words.Dat:1: fault: the key word «ЕШЬ» fires inside common words, such "
                     "as «пьешь», «знаешь», «делаешь»"}},
-      {.name = "a few rare words are a warning, a word of the base's own texts a fault",
-       .words = {"ПАЧКА^Чего?;", "ЗАЛ^Большой.;", "ГОВОРИ^Я всё сказал.;"},
-       .dictionary = {"колпачка"},
-       .findings = {"AI/Words.Dat:1: warning: the key word «ПАЧКА» fires inside other words, "
-                    "such as «колпачка»",
-                    "AI/Words.Dat:2: fault: the key word «ЗАЛ» fires inside other words, such as "
+      {.name = "inside a common word a fault, inside a rare one a warning, at a start nothing",
+       .words = {"ГОД^Какой?;", "ПАЧКА^Чего?;", "ЧАСЫ^Тик-так.;"},
+       .dictionary = {"сегодня", "часы", "часовой", "колпачка"},
+       .commonWords = 3,
+       .findings = {"AI/Words.Dat:1: fault: the key word «ГОД» fires inside common words, such as "
+                    "«сегодня»",
+                    "AI/Words.Dat:2: warning: the key word «ПАЧКА» fires inside rare words, such "
+                    "as «колпачка»"}},
+      {.name = "a word of the base's own texts is common whatever the dictionary",
+       .words = {"ЗАЛ^Большой.;", "ГОВОРИ^Я всё сказал.;"},
+       .dictionary = {"привет", "сказал"},
+       .commonWords = 1,
+       .findings = {"AI/Words.Dat:1: fault: the key word «ЗАЛ» fires inside common words, such as "
                     "«сказал»"}},
+      {.name = "a long clean word, a closing sign or a number narrows the short words beside it",
+       .words = {"МНЕ ГРУСТНО^Почему?;", "КТО ТЫ?^Бот.;", "МНЕ 2^Молодо!;", "МНЕ БРАТ^Ого.;"},
+       .dictionary = {"зимнее", "виктор"},
+       .findings = {"AI/Words.Dat:1: warning: the key word «МНЕ» fires inside common words, such "
+                    "as «зимнее», but only in a phrase that also holds «ГРУСТНО»",
+                    "AI/Words.Dat:2: warning: the key word «КТО» fires inside common words, such "
+                    "as «виктор», but only in a phrase that also holds «ТЫ?»",
+                    "AI/Words.Dat:3: warning: the key word «МНЕ» fires inside common words, such "
+                    "as «зимнее», but only in a phrase that also holds «2»",
+                    "AI/Words.Dat:4: fault: the key word «МНЕ» fires inside common words, such as "
+                    "«зимнее»"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     const TinyBase base(row.words);
     base.write("AI/dictionary.dat", row.dictionary);
     Lines findings;
-    for (const auto& finding : kbtool::lintKnowledgeBase(base.dataBase()))
+    for (const auto& finding : kbtool::lintKnowledgeBase(
+             base.dataBase(), {.dictionary = {}, .commonWords = row.commonWords}))
       findings.push_back(withoutFix(finding));
     EXPECT_EQ(findings, row.findings);
   }
