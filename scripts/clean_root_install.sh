@@ -3,19 +3,22 @@
 # Installs the Debian packages made by scripts/package.sh into a fresh Debian 12 (bookworm) root
 # with nothing but their declared dependencies (no recommended packages), as a user's system would
 # get them; starts the window from that root under Xvfb and takes a screenshot; then starts the
-# build tree's program on the same screen and takes a second one, to compare. Run by hand, as
-# root (a chroot needs it), with the network to the configured Debian mirror:
+# build tree's program on the same screen and takes a second one, to compare; in each it also opens
+# Qt's colour dialog (its title tells whether Qt's Russian translation was found) and the About
+# window (the credits' informal face). Run by hand, as root (a chroot needs it), with the network
+# to the configured Debian mirror:
 #
 #   sudo scripts/clean_root_install.sh [OUTPUT FOLDER]      (default build/clean-root)
 #
-# Writes OUTPUT/installed.png, OUTPUT/build-tree.png, OUTPUT/install.log and the program's
-# output; the root (OUTPUT/root, about 700 MB) is removed at the end unless KEEP_ROOT=1.
+# Writes OUTPUT/installed.png, OUTPUT/build-tree.png, their -colour.png and -about.png,
+# OUTPUT/install.log and the program's output; the root (OUTPUT/root, about 700 MB) is removed at
+# the end unless KEEP_ROOT=1.
 # MIRROR=URL chooses another mirror than the one apt is configured with here.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(mkdir -p "${1:-$top/build/clean-root}" && cd "${1:-$top/build/clean-root}" && pwd)"
 [ "$(id -u)" -eq 0 ] || { echo "run as root: a chroot needs it" >&2; exit 1; }
-"$top/scripts/packages.sh" mmdebstrap xvfb xdotool imagemagick
+"$top/scripts/packages.sh" mmdebstrap xvfb xdotool x11-xkb-utils imagemagick
 
 arch="$(dpkg --print-architecture)"
 program="$top/build/package/boltomir_2.56_$arch.deb"
@@ -65,18 +68,36 @@ pids+=($!)
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
+# A Russian keyboard, so that the menus' Cyrillic access keys can be pressed.
+setxkbmap -layout ru,us
 
-# shot NAME COMMAND... — starts the program, waits for its window, and takes a screenshot.
+# shot NAME COMMAND... — starts the program, waits for its window, and takes a screenshot; then
+# opens "&Настройки" → "&Цвет основного фона " and "С&правка" → "&О программе..." and takes one of
+# each.
 shot() {
-  local name="$1" pid
+  local name="$1" pid window
   shift
   "$@" >"$out/$name.log" 2>&1 &
   pid=$!
   pids+=("$pid")
-  timeout 60 xdotool search --sync --onlyvisible --name 'БОЛТОМИР' >/dev/null ||
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name 'БОЛТОМИР' | head -n 1)" ||
     echo "no window from the $name program: see $out/$name.log" >&2
   sleep 3  # the greeting and the first status texts
   import -window root "$out/$name.png"
+  if [ -n "$window" ]; then
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 alt+Cyrillic_en Return
+    sleep 2
+    echo "The colour dialog of the $name program: \"$(xdotool getwindowfocus getwindowname)\""
+    import -window root "$out/$name-colour.png"
+    xdotool key Escape
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 100 alt+Cyrillic_pe Return
+    sleep 2
+    import -window root "$out/$name-about.png"
+  fi
+  kill -0 "$pid" 2>/dev/null || echo "the $name program ended before its last screenshot: see $out/$name.log" >&2
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo "Screenshot: $out/$name.png"
@@ -97,6 +118,9 @@ if [ -x "$build_program" ]; then
   mkdir -p "$work/home"
   shot build-tree env HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" LANG=C.UTF-8 \
     sh -c "cd '$work/home' && exec '$build_program'"
-  differing="$(compare -metric AE "$out/installed.png" "$out/build-tree.png" null: 2>&1 || true)"
-  echo "Pixels that differ between the two screenshots: $differing"
+  for view in "" -colour -about; do
+    differing="$(compare -metric AE "$out/installed$view.png" "$out/build-tree$view.png" null: 2>&1 ||
+      true)"
+    echo "Pixels that differ between installed$view.png and build-tree$view.png: $differing"
+  done
 fi
