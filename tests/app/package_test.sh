@@ -38,11 +38,12 @@ done
 depends="$(field "$program" Depends | tr ',' '\n' | sed 's/^ *//')"
 grep -qx 'boltomir-data (= 2.56)' <<<"$depends" || fail "Depends lacks boltomir-data (= 2.56): $depends"
 # The fonts the program is run with (scripts/run.sh installs them) are the ones its faces are
-# mapped to; a clean system gets them only through the package.
+# mapped to; a clean system gets them only through the package, as it gets Qt's SVG plugin, which
+# draws the window's icon.
 fonts="$(grep -o 'fonts-[a-z0-9-]*' "$BOLTOMIR_SOURCE/scripts/run.sh" | sort -u)"
 [ -n "$fonts" ] || fail "no font package found in scripts/run.sh"
 for package in libqt6widgets6 libqt6multimedia6 libqt6httpserver6 libstdc++6 libc6 qt6-qpa-plugins \
-  qt6-translations-l10n $fonts; do
+  qt6-translations-l10n libqt6svg6 $fonts; do
   grep -q "^$package\( \|$\)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
