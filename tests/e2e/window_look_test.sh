@@ -1,6 +1,7 @@
 # The main window as the desktop sees it under a window manager: the class "boltomir" that the
 # taskbar and the menu entry match, an icon, a fixed size before full screen and after "Normal"
-# (its frame as at start, without a resize strip), and Qt's own colour dialog titled in Russian.
+# (its frame as at start, without a resize strip), and Qt's own colour dialog titled in Russian,
+# after which the keys go on as before.
 source "$E2E_LIB"
 WINDOW_MANAGER=1
 seed_working_folder
@@ -41,4 +42,8 @@ title="$(xdotool getactivewindow getwindowname)"
 grep -q 'цвет' <<<"$title" || fail "the colour dialog is titled \"$title\", not in Russian"
 press Escape
 wait_until 5 eval '! dialog_open' || fail "the colour dialog did not close"
+# The first key after the dialog is gone (it is deleted on closing) goes to a living window.
+press Cyrillic_a
+sleep 1
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at the first key after the colour dialog"
 echo "window look test passed"
