@@ -23,6 +23,7 @@
 #include "base/random_source.h"
 #include "bench/generated_base.h"
 #include "console/console_session.h"
+#include "console/line_source.h"
 #include "console/terminal_text.h"
 #include "toolkit/error_dispatch.h"
 
@@ -98,7 +99,8 @@ Session runSession(std::size_t lines, const std::string& expected) {
   console::SystemClock clock(errors);
   FirstDraws random;
   const auto start = Clock::now();
-  const int status = console::runConsoleSession(in, out, err, text, clock, errors, random);
+  console::StreamLines typed(in);
+  const int status = console::runConsoleSession(typed, out, err, text, clock, errors, random);
   const auto end = Clock::now();
   if (status != 0 || !err.str().empty() || !printed.printed())
     throw std::runtime_error("unexpected session: " +
