@@ -11,7 +11,8 @@ mkdir -p "$build_dir/corpus" "$build_dir/artifacts"
 build_dir=$(cd "$build_dir" && pwd)
 fuzz_build "$build_dir/exchange_turn_fuzzer" \
   "$source_dir"/base/*.cpp "$source_dir"/toolkit/*.cpp "$source_dir"/engine/*.cpp \
-  "$source_dir"/modes/*.cpp "$source_dir"/inputaids/*.cpp "$source_dir"/shell/*.cpp \
+  "$source_dir"/modes/*.cpp "$source_dir"/inputaids/*.cpp "$source_dir"/conversation/*.cpp \
+  "$source_dir"/shell/*.cpp \
   "$source_dir"/fuzz/exchange_turn_fuzzer.cpp
 cp "$source_dir"/fuzz/exchange_seeds/* "$build_dir/corpus/"
 fuzz_run "$build_dir/exchange_turn_fuzzer" "$seconds" "$build_dir/corpus" "$build_dir/artifacts/"
