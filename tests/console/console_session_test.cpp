@@ -16,6 +16,7 @@
 
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/small_knowledge_base.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/timer.h"
 
@@ -34,20 +35,7 @@ struct SessionResult {
 // the greeting is spoken and every pick takes a file's first line.
 class ConsoleSessionTest : public ::testing::Test {
  protected:
-  ConsoleSessionTest() {
-    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
-    write("Begin.dat", {"Добрый день!"});
-    write("W1.Dat", {"Почему ты спрашиваешь?"});
-    write("W2.Dat", {"Понятно."});
-    write("Povtor.Dat", {"Ты это уже говорил."});
-    write("X.Dat", {"Не груби."});
-    write("BigString.Dat", {"Слишком длинно."});
-    write("CPUpvt.dat", {" Правда."});
-    write("Pause.Dat", {"Ты здесь?"});
-    write("AI.dat", {"Заголовок", "Думаю."});
-    write("Collection.Dat", {});
-    write("Log.dat", {"Прошлый разговор."});
-  }
+  ConsoleSessionTest() { testing_support::writeSmallKnowledgeBase(folder_); }
 
   void write(const std::string& name, const Lines& lines) {
     folder_.writeLines("Data base/AI/" + name, lines);

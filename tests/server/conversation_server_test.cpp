@@ -14,6 +14,7 @@
 
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/small_knowledge_base.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/timer.h"
@@ -59,18 +60,8 @@ Lines spoken(const Reply& reply) { return spoken(object(reply)["lines"].toArray(
 class ConversationServerTest : public ::testing::Test {
  protected:
   ConversationServerTest() {
-    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
-    write("Begin.dat", {"Добрый день!"});
-    write("W1.Dat", {"Почему ты спрашиваешь?"});
-    write("W2.Dat", {"Понятно."});
-    write("Povtor.Dat", {"Ты это уже говорил."});
-    write("X.Dat", {"Не груби."});
-    write("BigString.Dat", {"Слишком длинно."});
-    write("CPUpvt.dat", {" Правда."});
-    write("Pause.Dat", {"Ты здесь?"});
-    write("AI.dat", {"Заголовок", "Думаю."});
-    write("Collection.Dat", {});
-    write("Log.dat", {});
+    testing_support::writeSmallKnowledgeBase(folder_);
+    write("Log.dat", {});  // no past dialogue: what a test reads there is its own
     lowest_.fallBackToLowest();
   }
 
