@@ -152,7 +152,9 @@ TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
 TEST_F(ConsoleSessionTest, ANoteShowsARefusedLinesControlCharactersVisibly) {
   const auto result = run("при\x1b]0;x\aвет\n");
   EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("при^[]0;x^Gвет"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Фраза с управляющим символом не принята: при^[]0;x^Gвет"),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(ConsoleSessionTest, RepliesArePrintedWithTheirControlCharactersMadeVisible) {
