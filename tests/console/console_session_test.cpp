@@ -31,17 +31,10 @@ struct SessionResult {
   std::string unread;  // what the session left of its input
 };
 
-// A small knowledge base in a temporary working folder. Every draw gives the lowest value, so
-// the greeting is spoken and every pick takes a file's first line.
-class ConsoleSessionTest : public ::testing::Test {
+// Every draw gives the lowest value, so the greeting is spoken and every pick takes a file's
+// first line.
+class ConsoleSessionTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
-  ConsoleSessionTest() { testing_support::writeSmallKnowledgeBase(folder_); }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
-
   SessionResult run(const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -56,8 +49,6 @@ class ConsoleSessionTest : public ::testing::Test {
     std::string unread((std::istreambuf_iterator<char>(in)), {});
     return {status, out.str(), err.str(), unread};
   }
-
-  testing_support::WorkingFolder folder_;
 };
 
 TEST_F(ConsoleSessionTest, GreetsFirstThenPrintsOneReplyLinePerPhrase) {

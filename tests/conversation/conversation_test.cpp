@@ -37,15 +37,8 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-class ConversationTest : public ::testing::Test {
+class ConversationTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
-  ConversationTest() { testing_support::writeSmallKnowledgeBase(folder_); }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
-
   // A conversation whose shown lines are recorded in `shown`, in UTF-8.
   std::unique_ptr<conversation::Conversation> open(base::RandomSource& random,
                                                    std::vector<Shown>& shown,
@@ -57,7 +50,6 @@ class ConversationTest : public ::testing::Test {
     return talk;
   }
 
-  testing_support::WorkingFolder folder_;
   testing_support::RecordingErrorBox box_;
   toolkit::ErrorDispatch errors_{box_, cp("Болтомир")};
   toolkit::FakeClock clock_{errors_};

@@ -57,18 +57,12 @@ Lines spoken(const QJsonArray& lines) {
 }
 Lines spoken(const Reply& reply) { return spoken(object(reply)["lines"].toArray()); }
 
-class ConversationServerTest : public ::testing::Test {
+class ConversationServerTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
   ConversationServerTest() {
-    testing_support::writeSmallKnowledgeBase(folder_);
     write("Log.dat", {});  // no past dialogue: what a test reads there is its own
     lowest_.fallBackToLowest();
   }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
   std::string create(server::ConversationServer& server) {
     const Reply reply = server.create();
     EXPECT_EQ(reply.status, 201);
@@ -93,7 +87,6 @@ class ConversationServerTest : public ::testing::Test {
     return records;
   }
 
-  testing_support::WorkingFolder folder_;
   testing_support::RecordingErrorBox box_;
   toolkit::ErrorDispatch errors_{box_, testing_support::cp("Болтомир")};
   toolkit::FakeClock clock_{errors_};

@@ -1,12 +1,10 @@
 #include "tests/support/small_knowledge_base.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace testing_support {
 
-void writeSmallKnowledgeBase(const WorkingFolder& folder) {
+SmallKnowledgeBaseTest::SmallKnowledgeBaseTest() {
   const std::pair<std::string, std::vector<std::string>> files[] = {
       {"Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"}},
       {"Begin.dat", {"Добрый день!"}},
@@ -21,7 +19,16 @@ void writeSmallKnowledgeBase(const WorkingFolder& folder) {
       {"Collection.Dat", {}},
       {"Log.dat", {"Прошлый разговор."}},
   };
-  for (const auto& [name, lines] : files) folder.writeLines("Data base/AI/" + name, lines);
+  for (const auto& [name, lines] : files) write(name, lines);
+}
+
+void SmallKnowledgeBaseTest::write(const std::string& name,
+                                   const std::vector<std::string>& utf8Lines) const {
+  folder_.writeLines("Data base/AI/" + name, utf8Lines);
+}
+
+std::vector<std::string> SmallKnowledgeBaseTest::read(const std::string& name) const {
+  return folder_.readLines("Data base/AI/" + name);
 }
 
 }  // namespace testing_support
