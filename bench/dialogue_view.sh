@@ -5,10 +5,7 @@
 set -eu
 # shellcheck source=tools/harness/lib.sh
 . "$(dirname "$0")/../tools/harness/lib.sh"
-build_dir=${1:-$source_dir/build/bench-gui}
 # shellcheck disable=SC2086  # lists of names
 need_packages $bench_packages $gui_packages
-cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON \
-  -DBOLTOMIR_TESTS=OFF >/dev/null
-cmake --build "$build_dir" -j2 --target dialogue_view_bench >/dev/null
+build_gui_release "${1:-$source_dir/build/bench-gui}" dialogue_view_bench
 QT_QPA_PLATFORM=offscreen exec "$build_dir/bench/dialogue_view_bench"

@@ -16,23 +16,12 @@ idle_seconds="${2:-60}"
 . "$top/tools/harness/lib.sh"
 # shellcheck disable=SC2086  # lists of names
 need_packages $bench_packages $gui_packages xvfb xdotool
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target boltomir bare_qt knowledge_base >/dev/null
-build="$(cd "$build" && pwd)"  # the programs start in another folder
-
-work="$(mktemp -d /tmp/boltomir-bench-XXXXXX)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+build_gui_release "$build" boltomir bare_qt knowledge_base
+build="$build_dir"  # the programs start in another folder
+make_work_folder
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
+kill_at_exit $!
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
@@ -80,13 +69,13 @@ switches() {
 seed
 (cd "$work/run" && exec "$build/app/boltomir" >/dev/null 2>&1) &
 program=$!
-pids+=("$program")
+kill_at_exit "$program"
 "$build/bench/bare_qt" >/dev/null 2>&1 &
 window=$!
-pids+=("$window")
+kill_at_exit "$window"
 "$build/bench/bare_qt" --timer >/dev/null 2>&1 &
 timer=$!
-pids+=("$timer")
+kill_at_exit "$timer"
 sleep 5  # past start-up, the load and the statistics
 declare -A cpu_before switches_before
 for pid in "$program" "$window" "$timer"; do

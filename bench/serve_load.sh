@@ -12,28 +12,19 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$top/build/bench-gui}"
 conversations="${2:-200}"
 turns="${3:-20}"
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON -DBOLTOMIR_TESTS=OFF \
-  "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target boltomir serve_load knowledge_base >/dev/null
-build="$(cd "$build" && pwd)"
-
-work="$(mktemp -d /tmp/boltomir-bench-XXXXXX)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tools/harness/lib.sh
+. "$top/tools/harness/lib.sh"
+build_gui_release "$build" boltomir serve_load knowledge_base
+build="$build_dir"
+make_work_folder
 cd "$work"
 
 "$build/bench/serve_load" --empty-handler >"$work/empty" &
-pids+=($!)
+kill_at_exit $!
 "$build/app/boltomir" --serve 0 --no-rate-limit --max-conversations "$((2 * conversations))" \
   --data-dir "$work/kb" >"$work/out" 2>"$work/err" &
 server=$!
-pids+=("$server")
+kill_at_exit "$server"
 for _ in $(seq 100); do [ -s "$work/empty" ] && grep -q '^Болтомир: http' "$work/out" && break; sleep 0.1; done
 port="$(sed -n 's/^Болтомир: http:\/\/127.0.0.1:\([0-9]*\)\/$/\1/p' "$work/out")"
 [ -n "$port" ] || { echo "the server did not start: $(cat "$work/err")" >&2; exit 1; }

@@ -5,14 +5,9 @@
 
 #include "base/cp1251.h"
 #include "conversation/conversation.h"
+#include "conversation/typed_phrase.h"
 
 namespace console {
-
-namespace {
-
-constexpr std::string_view kMarkerCharacters = "^_;@|";
-
-}  // namespace
 
 std::time_t SystemClock::now() const { return std::time(nullptr); }
 
@@ -39,21 +34,14 @@ int runConsoleSession(LineSource& in, std::ostream& out, std::ostream& err,
 
   while (auto line = in.nextLine()) {
     if (!line->empty() && line->back() == '\r') line->pop_back();
-    std::string phrase = text.fromTerminal(*line);
-    if (phrase.empty()) continue;
-    // A control character (an escape sequence, a backspace) would be learned into the knowledge
-    // base and later printed to someone's terminal; the window's input field never holds one.
-    if (phrase.find_first_of(kMarkerCharacters) != std::string::npos ||
-        holdsControlCharacter(phrase)) {
-      err << text.toTerminal(
-                 base::ru(
-                     "Фраза со служебными символами (^ _ ; @ | или управляющими) не принята: ") +
-                 withVisibleControls(phrase))
-          << std::endl;
+    const std::string typed = text.fromTerminal(*line);
+    if (typed.empty()) continue;
+    conversation::TypedPhrase phrase = conversation::takeTypedPhrase(typed);
+    if (!phrase.refusal.empty()) {
+      err << text.toTerminal(phrase.refusal + ": " + withVisibleControls(typed)) << std::endl;
       continue;
     }
-    if (phrase.size() > kPhraseLimit) phrase.resize(kPhraseLimit);
-    errors.runEvent([&] { talk.say(std::move(phrase)); });
+    errors.runEvent([&] { talk.say(std::move(phrase.text)); });
     if (talk.farewellGiven()) break;
   }
 

@@ -9,13 +9,13 @@
 //
 // Its start removes the temporary files that a copy killed during a write left, as the window's
 // start does. A line is taken as the input field would hold it: a trailing CR is dropped, the
-// text is converted from the terminal's character set, and it is cut to the field's 255
-// characters. An empty line is no turn. A line holding one of the knowledge base's marker
-// characters ("^", "_", ";", "@", "|") or a control character (below 0x20, DEL) is thrown away
-// with a note, as the window's input scan throws such input away, so it is never learned into a
-// broken key line or into text that would drive a terminal. Replies are printed with their
-// control characters made visible (withVisibleControls), never raw. A turn's failure is written
-// to the error stream as the error box would show it, and the session goes on.
+// text is converted from the terminal's character set, and it is cut and checked as
+// conversation::takeTypedPhrase does. An empty line is no turn. A line holding one of the
+// knowledge base's marker characters ("^", "_", ";", "@", "|") or a control character is thrown
+// away with a note naming why, as the window's input scan throws such input away, so it is never
+// learned into a broken key line or into text that would drive a terminal. Replies are printed with
+// their control characters made visible (withVisibleControls), never raw. A turn's failure is
+// written to the error stream as the error box would show it, and the session goes on.
 #include <iosfwd>
 #include <string>
 
@@ -44,9 +44,6 @@ class StreamErrorBox final : public toolkit::ErrorBox {
   std::ostream& err_;
   const TerminalText& text_;
 };
-
-/// The input field's typing limit, which a line read is cut to.
-inline constexpr std::size_t kPhraseLimit = 255;
 
 /// Runs the whole session on the current working folder, until `in` ends (the end of input, or
 /// a stop signal) or a farewell. Returns the exit status: 0 when the dialogue was appended to

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "conversation/typed_phrase.h"
 
 namespace console {
 
@@ -23,25 +24,14 @@ std::string upper(std::string_view text) {
 constexpr unsigned char kDelete = 0x7F;
 constexpr unsigned char kC1InCp1251 = 0x98;
 
-bool isControlCharacter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == kDelete || byte == kC1InCp1251;
-}
-
 }  // namespace
-
-bool holdsControlCharacter(std::string_view cp1251) {
-  for (const char c : cp1251)
-    if (isControlCharacter(c)) return true;
-  return false;
-}
 
 std::string withVisibleControls(std::string_view cp1251) {
   std::string shown;
   shown.reserve(cp1251.size());
   for (const char c : cp1251) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!isControlCharacter(c)) {
+    if (!conversation::isControlCharacter(c)) {
       shown += c;
     } else if (byte == kC1InCp1251) {
       shown += "M-^X";

@@ -10,14 +10,10 @@
 
 namespace console {
 
-/// Whether the cp1251 text holds a control character: a byte below 0x20, DEL (0x7F), or 0x98,
-/// which cp1251 leaves to the C1 control U+0098 (a terminal takes it as the start of a control
-/// string).
-bool holdsControlCharacter(std::string_view cp1251);
-
-/// The cp1251 text with each control character made visible in caret notation, as `cat -v`
-/// shows it: ESC as "^[", BEL as "^G", TAB as "^I", DEL as "^?", 0x98 as "M-^X". Knowledge-base
-/// text printed this way can never retitle, clear or otherwise drive the user's terminal.
+/// The cp1251 text with each control character (conversation::isControlCharacter) made visible in
+/// caret notation, as `cat -v` shows it: ESC as "^[", BEL as "^G", TAB as "^I", DEL as "^?", 0x98
+/// as "M-^X". Knowledge-base text printed this way can never retitle, clear or otherwise drive the
+/// user's terminal.
 std::string withVisibleControls(std::string_view cp1251);
 
 class TerminalText {

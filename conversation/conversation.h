@@ -49,11 +49,13 @@ class Conversation final : private engine::DialogueHost {
   /// The greeting from Begin.dat, with the engine's chance (one in three); throws on a file
   /// failure.
   void greet();
-  /// One turn on `phrase`, taken as the input field holds it (the caller has cut it to 255
-  /// characters and refused marker and control characters). Throws the turn's failure.
+  /// One turn on `phrase`, taken as the input field holds it (the caller has cut and checked it
+  /// with takeTypedPhrase). Throws the turn's failure.
   void say(std::string phrase);
   /// The last reply was a farewell: the window would now run its exit sequence.
   bool farewellGiven() const { return T4_.enabled(); }
+  /// Where the engine reports each turn's path (see engine::TurnTrace); null for nowhere.
+  void setTrace(engine::TurnTrace* trace) { engine_.setTrace(trace); }
   /// Learning from unanswered phrases, on by default (see engine::ReplySelection::setLearning).
   void setLearning(bool learning) { engine_.setLearning(learning); }
   /// Appends the dialogue log's record to Log.dat (see appendDialogueRecord; throws as it does).

@@ -8,10 +8,12 @@
 #include "base/cp1251.h"
 #include "base/file_bytes.h"
 #include "base/text_case.h"
-#include "engine/dialogue_engine.h"
+#include "conversation/conversation.h"
 #include "engine/fragment_search.h"
 #include "engine/key_line.h"
 #include "kbtool/conversation_copy.h"
+#include "toolkit/error_dispatch.h"
+#include "toolkit/timer.h"
 
 namespace kbtool {
 
@@ -30,42 +32,11 @@ class FixedSeedRandom final : public base::RandomSource {
   std::mt19937 generator_{20260101u};
 };
 
-// The window as far as a turn needs it: the phrase in the input field, the lines shown kept,
-// timers only remembered (nothing ticks them).
-class RecordingHost final : public engine::DialogueHost {
+// Nothing ticks the clock, so no timer's job ever runs through the error dispatch; a turn's
+// failure is caught where the turn runs.
+class UnusedErrorBox final : public toolkit::ErrorBox {
  public:
-  void setPhrase(std::string phrase) { input_ = std::move(phrase); }
-  const std::string& userLine() const { return userLine_; }
-  const std::string& cpuLine() const { return cpuLine_; }
-
-  bool userMode() const override { return true; }
-  std::string inputText() const override { return input_; }
-  std::string exchangePhrase() const override { return {}; }
-  void writeExchangeReply(const std::string&) override {}
-  void clearInput() override { input_.clear(); }
-  void setBusyCursor(bool) override {}
-  void playCue(engine::CuePlayer, const std::string&) override {}
-  void showUserLine(const std::string& text) override { userLine_ = text; }
-  void showCpuLine(const std::string& text) override { cpuLine_ = text; }
-  void setTimerEnabled(engine::EngineTimer timer, bool enabled) override {
-    enabled_[timer] = enabled;
-  }
-  bool timerEnabled(engine::EngineTimer timer) const override {
-    const auto found = enabled_.find(timer);
-    return found != enabled_.end() && found->second;
-  }
-  void setTimerInterval(engine::EngineTimer timer, int milliseconds) override {
-    interval_[timer] = milliseconds;
-  }
-  int timerInterval(engine::EngineTimer timer) const override {
-    const auto found = interval_.find(timer);
-    return found == interval_.end() ? 0 : found->second;
-  }
-
- private:
-  std::string input_, userLine_, cpuLine_;
-  std::map<engine::EngineTimer, bool> enabled_;
-  std::map<engine::EngineTimer, int> interval_;
+  void showError(const std::string&, const std::string&) override {}
 };
 
 // The steps the engine reports, kept raw (cp1251) for one turn.
@@ -172,10 +143,19 @@ std::vector<std::string> whereFound(std::string_view key, bool whole, const std:
 }  // namespace
 
 struct TracedConversation::Engine {
-  engine::ConversationState state;
-  RecordingHost host;
+  Engine() {
+    talk.onLine = [this](const conversation::Line& shown) {
+      (shown.who == conversation::Speaker::User ? userLine : cpuLine) = shown.text;
+    };
+  }
+
+  UnusedErrorBox box;
+  toolkit::ErrorDispatch errors{box, {}};
+  // A clock standing still: the remarks that come with time are no part of a turn's path.
+  toolkit::FakeClock clock{errors};
   FixedSeedRandom random;
-  engine::DialogueEngine dialogue{state, host, random};
+  conversation::Conversation talk{clock, random};
+  std::string userLine, cpuLine;  // the last shown, cp1251
 };
 
 TracedConversation::TracedConversation(const fs::path& dataBase)
@@ -197,18 +177,17 @@ TurnPath TracedConversation::say(const std::string& phrase) {
   for (const auto file : kWrittenFiles) before[file] = bytesOf(file);
 
   TraceRecord trace;
-  engine_->dialogue.setTrace(&trace);
-  engine_->host.setPhrase(base::utf8ToCp1251(phrase));
+  engine_->talk.setTrace(&trace);
   TurnPath path;
   try {
-    engine_->dialogue.SpeakClick();
+    engine_->talk.say(base::utf8ToCp1251(phrase));
   } catch (const std::exception& failure) {
     path.error = utf8(failure.what());
   }
-  engine_->dialogue.setTrace(nullptr);
+  engine_->talk.setTrace(nullptr);
 
-  path.phrase = utf8(engine_->host.userLine());
-  path.reply = utf8(engine_->host.cpuLine());
+  path.phrase = utf8(engine_->userLine);
+  path.reply = utf8(engine_->cpuLine);
   path.repeated = trace.repeated;
   path.longPhrase = trace.long_;
   path.insult = utf8(trace.insultFragment);
@@ -226,7 +205,7 @@ TurnPath TracedConversation::say(const std::string& phrase) {
     hit.inCopyOnly = same == startWords_.end();
     hit.number =
         (hit.inCopyOnly ? index : static_cast<std::size_t>(same - startWords_.begin())) + 1;
-    const std::string& said = engine_->state.UserPhrase;
+    const std::string& said = engine_->talk.state().UserPhrase;
     hit.wholeKey = !trace.branch && engine::PreparedPhrase(said).find(line.scanKey()).has_value();
     hit.foundIn = trace.branch ? whereFound(line.branchKey(), true, said)
                                : whereFound(line.scanKey(), hit.wholeKey, said);
@@ -234,7 +213,7 @@ TurnPath TracedConversation::say(const std::string& phrase) {
     path.drawn = trace.drawn;
     path.alternatives = trace.count;
     path.exitMarker = !trace.branch && line.exitMarker();
-    path.followUp = utf8(engine_->state.FollowUpPhrase);
+    path.followUp = utf8(engine_->talk.state().FollowUpPhrase);
   }
   if (trace.fellBack) {
     const std::string file = relativeName(trace.fallbackSource);

@@ -1,8 +1,8 @@
 #pragma once
 // A conversation with the real engine on a ConversationCopy, one phrase at a time, each turn's
-// path recorded: what `why` prints and what `test` checks. The engine runs through a host of its
-// own (no window, no sounds, timers only remembered) and with draws from a fixed seed, so a run
-// is repeatable.
+// path recorded: what `why` prints and what `test` checks. The engine runs in a
+// conversation::Conversation whose clock never ticks (no remark comes with time), with draws from
+// a fixed seed, so a run is repeatable.
 #include <cstddef>
 #include <filesystem>
 #include <memory>

@@ -5,26 +5,22 @@
 #include <QString>
 
 #include "base/cp1251.h"
+#include "conversation/typed_phrase.h"
 
 namespace server {
 
 namespace {
 
-bool isLineBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029);
-}
-
-// What a person's typing cannot put into the input field: the knowledge base's own markers
-// would be learned into a broken key line, control characters into a broken file.
-std::optional<std::string> refusalOf(const QString& text) {
-  for (const QChar c : text) {
-    if (isLineBreak(c)) return "Фраза с переводом строки не принята";
-    if (c.category() == QChar::Other_Control) return "Фраза с управляющим символом не принята";
+// cp1251 has no code for the Unicode line breaks nor for the C1 controls but U+0098; each is
+// taken as the line break or control it is, so that the refusal names what was typed.
+QString withLineBreaksAndControlsCp1251Holds(QString text) {
+  for (QChar& c : text) {
+    if (c == QChar(0x85) || c == QChar(0x2028) || c == QChar(0x2029))
+      c = u'\n';
+    else if (c.category() == QChar::Other_Control && c.unicode() >= 0x80)
+      c = QChar(0x98);
   }
-  for (const QChar c : text)
-    if (QStringView(u"^_;@|").contains(c))
-      return "Фраза со служебными символами (^ _ ; @ |) не принята";
-  return std::nullopt;
+  return text;
 }
 
 }  // namespace
@@ -36,12 +32,15 @@ std::variant<Phrase, Refusal> readPhraseRequest(const QByteArray& body) {
     return Refusal{"Запрос не в формате JSON: ожидается {\"text\": \"...\"}"};
   const QJsonValue value = document.object().value("text");
   if (!value.isString() || value.toString().isEmpty()) return Refusal{"Нет текста фразы"};
-  const QString text = value.toString().left(kPhraseLimit);
-  if (auto reason = refusalOf(text)) return Refusal{*reason};
-  base::StrictConversion converted = base::utf8ToCp1251Strict(text.toUtf8().toStdString());
-  if (converted.badOffset)
+  const QString text =
+      withLineBreaksAndControlsCp1251Holds(value.toString().left(conversation::kPhraseLimit));
+  const std::string utf8 = text.toUtf8().toStdString();
+  // A character cp1251 lacks stands as "?" here, which is neither a marker nor a control.
+  conversation::TypedPhrase phrase = conversation::takeTypedPhrase(base::utf8ToCp1251(utf8));
+  if (!phrase.refusal.empty()) return Refusal{base::cp1251ToUtf8(phrase.refusal)};
+  if (base::utf8ToCp1251Strict(utf8).badOffset)
     return Refusal{"Фраза с символом, которого нет в кодировке cp1251, не принята"};
-  return Phrase{std::move(converted.text)};
+  return Phrase{std::move(phrase.text)};
 }
 
 }  // namespace server

@@ -1,8 +1,8 @@
 #pragma once
 // The body of a phrase request, {"text": "..."} in UTF-8, taken as the input field would hold the
-// text: cut to the field's 255 characters, then refused when it holds what the console refuses
-// (a knowledge-base marker ^ _ ; @ |, a line break or another control character) or a character
-// cp1251 cannot hold. A refusal carries its reason in Russian, for the page to show.
+// text: cut and checked as the console's lines are (conversation::takeTypedPhrase: a
+// knowledge-base marker ^ _ ; @ |, a line break or another control character), then refused for
+// a character cp1251 cannot hold. A refusal carries its reason in Russian, for the page to show.
 #include <QByteArray>
 #include <string>
 #include <variant>
@@ -18,9 +18,6 @@ struct Phrase {
 struct Refusal {
   std::string reason;
 };
-
-/// The input field's typing limit, in characters.
-inline constexpr int kPhraseLimit = 255;
 
 std::variant<Phrase, Refusal> readPhraseRequest(const QByteArray& body);
 

@@ -16,6 +16,7 @@
 
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/small_knowledge_base.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/timer.h"
 
@@ -30,30 +31,10 @@ struct SessionResult {
   std::string unread;  // what the session left of its input
 };
 
-// A small knowledge base in a temporary working folder. Every draw gives the lowest value, so
-// the greeting is spoken and every pick takes a file's first line.
-class ConsoleSessionTest : public ::testing::Test {
+// Every draw gives the lowest value, so the greeting is spoken and every pick takes a file's
+// first line.
+class ConsoleSessionTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
-  ConsoleSessionTest() {
-    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
-    write("Begin.dat", {"Добрый день!"});
-    write("W1.Dat", {"Почему ты спрашиваешь?"});
-    write("W2.Dat", {"Понятно."});
-    write("Povtor.Dat", {"Ты это уже говорил."});
-    write("X.Dat", {"Не груби."});
-    write("BigString.Dat", {"Слишком длинно."});
-    write("CPUpvt.dat", {" Правда."});
-    write("Pause.Dat", {"Ты здесь?"});
-    write("AI.dat", {"Заголовок", "Думаю."});
-    write("Collection.Dat", {});
-    write("Log.dat", {"Прошлый разговор."});
-  }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
-
   SessionResult run(const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -68,8 +49,6 @@ class ConsoleSessionTest : public ::testing::Test {
     std::string unread((std::istreambuf_iterator<char>(in)), {});
     return {status, out.str(), err.str(), unread};
   }
-
-  testing_support::WorkingFolder folder_;
 };
 
 TEST_F(ConsoleSessionTest, GreetsFirstThenPrintsOneReplyLinePerPhrase) {
@@ -164,7 +143,9 @@ TEST_F(ConsoleSessionTest, TakesALineAsTheInputFieldWouldHoldIt) {
 TEST_F(ConsoleSessionTest, ANoteShowsARefusedLinesControlCharactersVisibly) {
   const auto result = run("при\x1b]0;x\aвет\n");
   EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("при^[]0;x^Gвет"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("Фраза с управляющим символом не принята: при^[]0;x^Gвет"),
+            std::string::npos)
+      << result.err;
 }
 
 TEST_F(ConsoleSessionTest, RepliesArePrintedWithTheirControlCharactersMadeVisible) {

@@ -12,6 +12,7 @@
 #include "engine/words_file.h"
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/small_knowledge_base.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/timer.h"
@@ -36,28 +37,8 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-class ConversationTest : public ::testing::Test {
+class ConversationTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
-  ConversationTest() {
-    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
-    write("Begin.dat", {"Добрый день!"});
-    write("W1.Dat", {"Почему ты спрашиваешь?"});
-    write("W2.Dat", {"Понятно."});
-    write("Povtor.Dat", {"Ты это уже говорил."});
-    write("X.Dat", {"Не груби."});
-    write("BigString.Dat", {"Слишком длинно."});
-    write("CPUpvt.dat", {" Правда."});
-    write("Pause.Dat", {"Ты здесь?"});
-    write("AI.dat", {"Заголовок", "Думаю."});
-    write("Collection.Dat", {});
-    write("Log.dat", {"Прошлый разговор."});
-  }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
-
   // A conversation whose shown lines are recorded in `shown`, in UTF-8.
   std::unique_ptr<conversation::Conversation> open(base::RandomSource& random,
                                                    std::vector<Shown>& shown,
@@ -69,7 +50,6 @@ class ConversationTest : public ::testing::Test {
     return talk;
   }
 
-  testing_support::WorkingFolder folder_;
   testing_support::RecordingErrorBox box_;
   toolkit::ErrorDispatch errors_{box_, cp("Болтомир")};
   toolkit::FakeClock clock_{errors_};

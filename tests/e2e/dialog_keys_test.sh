@@ -49,12 +49,8 @@ press Return
 wait_for_main "the error box closed with Enter"
 say "три"
 
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 20
+exit_by_menu 20
 
-users=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//' |
-  tr '\n' ' ')
+users=$(logged_user_lines ' ')
 [ "$users" = "Раз. Два. Три. " ] || fail "the user lines in Log.dat are: $users"
 echo "dialog keys test passed"

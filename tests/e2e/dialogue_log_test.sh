@@ -14,10 +14,7 @@ sleep 0.5
 type_text "как дела"
 press Return
 sleep 0.5
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 10
+exit_by_menu 10
 
 # Times and dates aside; the greeting may or may not have come (one chance in three).
 actual=$(utf8_lines "Data base/AI/Log.dat" |

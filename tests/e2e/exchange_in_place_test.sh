@@ -42,10 +42,7 @@ wait_until 10 answered || fail "the exchange file was not answered: $(exchange_t
 [ "$(ls -A "$WORK/talk" | wc -l)" -eq 1 ] || fail "something was left beside it: $(ls -A "$WORK/talk")"
 
 focus_main
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 10
+exit_by_menu 10
 chmod 0755 "$WORK/talk"
 log="$(utf8_lines "Data base/AI/Log.dat")"
 grep -q 'USER:     Привет\.' <<<"$log" || fail "the phrase is not in Log.dat: $log"

@@ -12,10 +12,7 @@ press ctrl+Cyrillic_yeru
 sleep 0.3
 press Return
 sleep 0.5
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 10
+exit_by_menu 10
 
 user=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] //')
 [ "$user" = "USER:     Привет." ] || fail "the user line in Log.dat is: $user"

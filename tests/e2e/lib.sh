@@ -126,6 +126,14 @@ wait_for_exit() {
   fail "the program did not end within $1 s"
 }
 
+# The exit command of the "Сервис" menu (Alt+С, then Ы); waits at most $1 seconds for the end.
+exit_by_menu() {
+  press alt+Cyrillic_es
+  sleep 0.3
+  press Cyrillic_yeru
+  wait_for_exit "$1"
+}
+
 # Waits until the command succeeds, at most $1 seconds.
 wait_until() {
   local seconds=$1 i
@@ -181,6 +189,12 @@ leave_full_screen() {
 
 # The lines of a cp1251 file of the working folder, as UTF-8 with LF.
 utf8_lines() { "$KBCONV" to-utf8 "$WORK/$1" /dev/stdout; }
+
+# The user lines of Log.dat without their time and speaker, each followed by $1.
+logged_user_lines() {
+  utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//' |
+    tr '\n' "$1"
+}
 
 # Asserts that a file of the working folder ends every line with CR LF.
 assert_crlf() {

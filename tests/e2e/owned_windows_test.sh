@@ -151,13 +151,9 @@ close_with 'Редактор' Return
 [ "$(row31)" = "Adres=Talk.Dat" ] || fail "Enter in the editor's field stored: $(row31)"
 say "семь"
 
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 20
+exit_by_menu 20
 
-users=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//' |
-  tr '\n' ' ')
+users=$(logged_user_lines ' ')
 [ "$users" = "Раз. Два. Три. Четыре. Пять. Шесть. Семь. " ] ||
   fail "the user lines in Log.dat are: $users"
 echo "owned windows test passed"

@@ -28,12 +28,8 @@ complete_and_say() {
 complete_and_say Down
 complete_and_say Down Up
 
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 20
+exit_by_menu 20
 
-users=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//' |
-  tr '\n' '|')
+users=$(logged_user_lines '|')
 [ "$users" = "Я природа.|Я пример.|" ] || fail "the user lines in Log.dat are: $users"
 echo "speed word keys test passed"

@@ -23,11 +23,8 @@ press F5
 sleep 0.5
 press Return
 sleep 0.5
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 20
+exit_by_menu 20
 
-user=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] USER:' | sed -E 's/^\[[^]]*\] USER: *//')
+user=$(logged_user_lines '\n')
 [ "$user" = "Привет." ] || fail "the user line in Log.dat is: $user"
 echo "speed word test passed"

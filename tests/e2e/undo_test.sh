@@ -9,10 +9,7 @@ press Return
 sleep 0.5
 press ctrl+z
 sleep 0.5
-press alt+Cyrillic_es
-sleep 0.3
-press Cyrillic_yeru
-wait_for_exit 10
+exit_by_menu 10
 
 dialogue=$(utf8_lines "Data base/AI/Log.dat" | grep -E '^\[.*\] (USER|CPU):' |
   sed -E 's/^\[[^]]*\] //' | grep -v '^CPU:     Строка файла Begin.dat$')

@@ -14,6 +14,7 @@
 
 #include "tests/support/cp1251_literals.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/small_knowledge_base.h"
 #include "tests/support/toolkit_fakes.h"
 #include "tests/support/working_folder.h"
 #include "toolkit/timer.h"
@@ -56,28 +57,12 @@ Lines spoken(const QJsonArray& lines) {
 }
 Lines spoken(const Reply& reply) { return spoken(object(reply)["lines"].toArray()); }
 
-class ConversationServerTest : public ::testing::Test {
+class ConversationServerTest : public testing_support::SmallKnowledgeBaseTest {
  protected:
   ConversationServerTest() {
-    write("Words.Dat", {"ПРИВЕТ^Здравствуй!;", "ПОКА^До встречи!;@"});
-    write("Begin.dat", {"Добрый день!"});
-    write("W1.Dat", {"Почему ты спрашиваешь?"});
-    write("W2.Dat", {"Понятно."});
-    write("Povtor.Dat", {"Ты это уже говорил."});
-    write("X.Dat", {"Не груби."});
-    write("BigString.Dat", {"Слишком длинно."});
-    write("CPUpvt.dat", {" Правда."});
-    write("Pause.Dat", {"Ты здесь?"});
-    write("AI.dat", {"Заголовок", "Думаю."});
-    write("Collection.Dat", {});
-    write("Log.dat", {});
+    write("Log.dat", {});  // no past dialogue: what a test reads there is its own
     lowest_.fallBackToLowest();
   }
-
-  void write(const std::string& name, const Lines& lines) {
-    folder_.writeLines("Data base/AI/" + name, lines);
-  }
-  Lines read(const std::string& name) const { return folder_.readLines("Data base/AI/" + name); }
   std::string create(server::ConversationServer& server) {
     const Reply reply = server.create();
     EXPECT_EQ(reply.status, 201);
@@ -102,7 +87,6 @@ class ConversationServerTest : public ::testing::Test {
     return records;
   }
 
-  testing_support::WorkingFolder folder_;
   testing_support::RecordingErrorBox box_;
   toolkit::ErrorDispatch errors_{box_, testing_support::cp("Болтомир")};
   toolkit::FakeClock clock_{errors_};

@@ -31,6 +31,34 @@ build_release() {
   cmake --build "$release_dir" -j2 --target "$@" >/dev/null
 }
 
+# Builds the targets after $1 in Release with the Qt front end (no tests; through ccache when
+# there is one) in the build folder $1, and sets build_dir to that folder's absolute path, since
+# the programs are started in another folder.
+build_gui_release() {
+  build_dir=$1
+  shift
+  gui_launcher=
+  command -v ccache >/dev/null && gui_launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # shellcheck disable=SC2086  # no option or one
+  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBOLTOMIR_BENCH=ON \
+    -DBOLTOMIR_TESTS=OFF $gui_launcher >/dev/null
+  cmake --build "$build_dir" -j2 --target "$@" >/dev/null
+  build_dir=$(cd "$build_dir" && pwd)
+}
+
+# Makes the temporary folder $work, removed at exit together with every process whose id was
+# handed to kill_at_exit.
+make_work_folder() {
+  work=$(mktemp -d /tmp/boltomir-bench-XXXXXX)
+  exit_pids=
+  trap remove_work_folder EXIT
+}
+kill_at_exit() { exit_pids="$exit_pids $1"; }
+remove_work_folder() {
+  for exit_pid in $exit_pids; do kill "$exit_pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
 # Builds the benchmark $1 in Release and runs it. $2 is the option it runs with when the caller
 # gave none (may be empty); the caller's arguments follow: [build folder [benchmark options...]],
 # the build folder build/bench by default.
