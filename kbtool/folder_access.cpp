@@ -112,8 +112,8 @@ bool readsAsUtf8(std::string_view line) {
   return multiByte;
 }
 
-bool isUtf8Export(const fs::path& folder) {
-  bool beyondAscii = false;
+TextForm textFormBelow(const fs::path& folder) {
+  TextForm form;
   for (const auto& file : filesBelow(folder)) {
     if (!isTextFile(file)) continue;
     const auto bytes = base::readFileBytes(folder / file);
@@ -121,10 +121,18 @@ bool isUtf8Export(const fs::path& folder) {
     const bool ascii = std::all_of(bytes->begin(), bytes->end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) continue;
-    if (!readsAsUtf8(*bytes)) return false;
-    beyondAscii = true;
+    if (!readsAsUtf8(*bytes)) {
+      form.notUtf8 = file;
+      break;
+    }
+    form.beyondAscii = true;
   }
-  return beyondAscii;
+  return form;
+}
+
+bool isUtf8Export(const fs::path& folder) {
+  const TextForm form = textFormBelow(folder);
+  return !form.notUtf8 && form.beyondAscii;
 }
 
 bool isTextFile(std::string_view relative) {

@@ -36,6 +36,14 @@ std::string whyUnreadable(const std::filesystem::path& file);
 /// never forms valid UTF-8, so such a text was saved in UTF-8.
 bool readsAsUtf8(std::string_view text);
 
+/// How the text files below a folder are written, read in filesBelow's order (unreadable files
+/// passed over) up to the first that is not UTF-8.
+struct TextForm {
+  std::optional<std::string> notUtf8;  // the first text file beyond ASCII that is not UTF-8
+  bool beyondAscii = false;            // a text file before it holds a character beyond ASCII
+};
+TextForm textFormBelow(const std::filesystem::path& folder);
+
 /// A folder whose text files are all valid UTF-8, some with a character beyond ASCII: an export
 /// (boltomir-kb export), not the program's cp1251 folder.
 bool isUtf8Export(const std::filesystem::path& folder);

@@ -70,16 +70,9 @@ TransferReport exportFolder(const fs::path& from, const fs::path& to) {
 std::optional<std::string> whyNotAnExport(const fs::path& from) {
   if (!findIgnoringCase(from, "AI/Words.Dat"))
     return from.string() + " is not an export of a knowledge base (it has no AI/Words.Dat)";
-  for (const auto& file : filesBelow(from)) {
-    if (!isTextFile(file)) continue;
-    const auto bytes = base::readFileBytes(from / file);
-    const bool ascii = bytes && std::all_of(bytes->begin(), bytes->end(), [](char c) {
-                         return static_cast<unsigned char>(c) < 0x80;
-                       });
-    if (bytes && !ascii && !readsAsUtf8(*bytes))
-      return from.string() + " is not an export: " + file +
-             " is not UTF-8 (a \"Data base\" folder in cp1251?)";
-  }
+  if (const auto cp1251 = textFormBelow(from).notUtf8)
+    return from.string() + " is not an export: " + *cp1251 +
+           " is not UTF-8 (a \"Data base\" folder in cp1251?)";
   return std::nullopt;
 }
 
