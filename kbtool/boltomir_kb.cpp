@@ -91,10 +91,11 @@ bool isFolder(const fs::path& folder) {
 
 int check(const fs::path& dataBase) {
   if (!isFolder(dataBase)) return 1;
-  const auto findings = kbtool::checkKnowledgeBase(dataBase);
+  const bool utf8Export = kbtool::isUtf8Export(dataBase);
+  const auto findings = kbtool::checkKnowledgeBase(dataBase, utf8Export);
   for (const auto& finding : findings)
     std::printf("%s\n", local(kbtool::formatFinding(finding)).c_str());
-  const char* form = kbtool::isUtf8Export(dataBase) ? " (a UTF-8 export)" : "";
+  const char* form = utf8Export ? " (a UTF-8 export)" : "";
   if (findings.empty())
     std::printf("%s%s: no problems found\n", dataBase.c_str(), form);
   else

@@ -97,9 +97,12 @@ void checkConfig(const std::string& file, const base::Lines& rows, std::vector<F
 }  // namespace
 
 std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase) {
+  return checkKnowledgeBase(dataBase, isUtf8Export(dataBase));
+}
+
+std::vector<Finding> checkKnowledgeBase(const fs::path& dataBase, bool utf8) {
   std::vector<Finding> findings;
   // An export is checked as import would write it.
-  const bool utf8 = isUtf8Export(dataBase);
   for (const auto& known : kFiles) {
     const std::string file = known.name;
     const auto path = findIgnoringCase(dataBase, file);

@@ -27,6 +27,9 @@ struct Finding {
 /// file's findings by line. A UTF-8 export is checked as import would write it (a character
 /// cp1251 cannot hold is a finding).
 std::vector<Finding> checkKnowledgeBase(const std::filesystem::path& dataBase);
+/// The same, for a caller that has already told whether the folder is a UTF-8 export
+/// (isUtf8Export), which reads every text file.
+std::vector<Finding> checkKnowledgeBase(const std::filesystem::path& dataBase, bool utf8Export);
 
 /// "AI/Words.Dat:12: empty key", or "AI/Pause.Dat: ..." for a whole-file finding.
 std::string formatFinding(const Finding& finding);
