@@ -71,4 +71,9 @@ void ConversationCopy::reset() {
       throw CopyError((folder_ / "Data base" / name).string() + ": cannot be written");
 }
 
+std::string_view ConversationCopy::startBytes(const std::string& name) const {
+  const auto file = files_.find(name);
+  return file == files_.end() ? std::string_view() : std::string_view(file->second);
+}
+
 }  // namespace kbtool

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kbtool {
 
@@ -27,6 +28,9 @@ class ConversationCopy {
 
   /// Writes every file back as it was read: a fresh start for the next conversation.
   void reset();
+  /// The bytes `name` ("AI/Words.Dat") starts with at each reset, cp1251; empty when the folder
+  /// has no such file.
+  std::string_view startBytes(const std::string& name) const;
   /// The copy's "Data base" folder.
   std::filesystem::path dataBase() const { return folder_ / "Data base"; }
 

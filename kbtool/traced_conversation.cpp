@@ -168,7 +168,7 @@ TracedConversation::~TracedConversation() = default;
 void TracedConversation::restart() {
   engine_.reset();
   copy_->reset();
-  startWords_ = linesOf("AI/Words.Dat");
+  startWords_ = base::splitLines(copy_->startBytes("AI/Words.Dat"));
   engine_ = std::make_unique<Engine>();
 }
 
