@@ -230,8 +230,7 @@ int runConsole() {
   console::StopSignals stopSignals;
   // A reader that stops early (| head) must not kill the program before the dialogue is saved.
   std::signal(SIGPIPE, SIG_IGN);
-  // The terminal's character set and the user's date and time formats.
-  std::setlocale(LC_CTYPE, "");
+  // The user's date and time formats (main() has set the terminal's character set).
   std::setlocale(LC_TIME, "");
   const auto text = console::TerminalText::forCurrentLocale();
   console::StreamErrorBox errorBox(std::cerr, text);

@@ -46,12 +46,13 @@ QPalette designedPalette(const QColor& window) {
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, white);
   palette.setColor(QPalette::ToolTipText, black);
-  palette.setColor(QPalette::PlaceholderText, legibleDisabledText(white));
+  const QColor greyOnWhite = legibleDisabledText(white);
+  palette.setColor(QPalette::PlaceholderText, greyOnWhite);
   palette.setColor(QPalette::Link, QColor(0, 0, 255));
   const QColor disabled = legibleDisabledText(window);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
     palette.setColor(QPalette::Disabled, role, disabled);
-  palette.setColor(QPalette::Disabled, QPalette::Text, legibleDisabledText(white));
+  palette.setColor(QPalette::Disabled, QPalette::Text, greyOnWhite);
   return palette;
 }
 

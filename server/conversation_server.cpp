@@ -69,10 +69,6 @@ ConversationServer::ConversationServer(toolkit::Clock& clock, base::RandomSource
 
 ConversationServer::~ConversationServer() = default;
 
-QByteArray ConversationServer::lineJson(const conversation::Line& line) {
-  return json(lineObject(line));
-}
-
 ConversationServer::Entry* ConversationServer::find(const std::string& id) {
   const auto found = open_.find(id);
   return found == open_.end() ? nullptr : found->second.get();
@@ -195,7 +191,7 @@ void ConversationServer::spoken(Entry& entry, const conversation::Line& line) {
     entry.turnLines.append(lineObject(line));
     return;
   }
-  const QByteArray object = lineJson(line);
+  const QByteArray object = json(lineObject(line));
   if (entry.streams.empty()) {
     entry.unsent.push_back(object);
     if (entry.unsent.size() > kUnsentKept) entry.unsent.pop_front();

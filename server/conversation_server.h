@@ -86,9 +86,6 @@ class ConversationServer {
   /// The Words.Dat lines all conversations share.
   engine::WordsCache& wordsCache() { return words_; }
 
-  /// The line object of a spoken line.
-  static QByteArray lineJson(const conversation::Line& line);
-
  private:
   struct Entry;
   Entry* find(const std::string& id);

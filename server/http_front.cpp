@@ -60,7 +60,7 @@ HttpFront::HttpFront(ConversationServer& conversations, QByteArray page)
   });
   http_.route("/api/conversations/<arg>/phrases", Method::Post,
               [this](const QString& id, const QHttpServerRequest& request) {
-                if (request.body().size() > static_cast<qsizetype>(kBodyLimit)) return tooLarge();
+                // say() refuses a body over the limit before it reads it.
                 return answer(conversations_.say(id.toStdString(), request.body()));
               });
   http_.route("/api/conversations/<arg>", Method::Delete,
