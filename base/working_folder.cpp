@@ -19,6 +19,13 @@ namespace {
 
 constexpr const char* kDataBase = "Data base";
 
+// Whether the entry's name is `upperName` (upper-case cp1251) when letter case is ignored, as in
+// program paths; a name that cp1251 cannot spell matches nothing.
+bool namedIgnoringCase(const fs::path& entry, std::string_view upperName) {
+  const auto spelled = utf8ToCp1251Strict(entry.filename().string());
+  return !spelled.badOffset && toUpper(spelled.text) == upperName;
+}
+
 [[noreturn]] void fail(const fs::path& folder, const std::string& why) {
   const std::string named = folder.empty() ? std::string("\"\"") : folder.string();
   throw WorkingFolderError("Cannot use the working folder " + named + ": " + why);
@@ -105,18 +112,13 @@ void seed(const fs::path& folder, const WorkingFolderRequest& request) {
   }
 }
 
-// True when `folder` has an entry named `name`, ASCII letter case ignored, as the program's
+// True when `folder` has an entry named `name` (UTF-8), letter case ignored as the program's
 // paths are resolved; a dangling link counts too.
 bool hasEntryIgnoringCase(const fs::path& folder, const std::string& name) {
-  const auto lower = [](std::string text) {
-    for (char& c : text)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-  };
-  const std::string wanted = lower(name);
+  const std::string wanted = toUpper(utf8ToCp1251(name));
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (lower(it->path().filename().string()) == wanted) return true;
+    if (namedIgnoringCase(it->path(), wanted)) return true;
   return static_cast<bool>(error);  // an unreadable folder is left alone
 }
 
@@ -149,11 +151,8 @@ bool holdsDataBase(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder / kDataBase, error)) return true;
   const std::string wanted = toUpper(kDataBase);
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const auto spelled = utf8ToCp1251Strict(it->path().filename().string());
-    if (!spelled.badOffset && toUpper(spelled.text) == wanted && it->is_directory(error))
-      return true;
-  }
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (namedIgnoringCase(it->path(), wanted) && it->is_directory(error)) return true;
   return false;
 }
 

@@ -7,7 +7,8 @@ namespace conversation {
 
 Conversation::Conversation(toolkit::Clock& clock, base::RandomSource& random,
                            engine::WordsCache* sharedWords)
-    : clock_(clock),
+    : TimerHost({T4_, T9_, T10_, T13_}),
+      clock_(clock),
       engine_(state_, *this, random, sharedWords),
       T2_(clock, "T2", 1000, true),
       T4_(clock, "T4", 1, false),
@@ -54,24 +55,6 @@ void Conversation::show(Speaker who, const std::string& text) {
   const std::time_t now = clock_.now();
   log_.add(dialogueLogLine(who, text, now));
   if (onLine) onLine(Line{who, text, now});
-}
-
-toolkit::Timer& Conversation::timerOf(engine::EngineTimer timer) {
-  return const_cast<toolkit::Timer&>(std::as_const(*this).timerOf(timer));
-}
-
-const toolkit::Timer& Conversation::timerOf(engine::EngineTimer timer) const {
-  switch (timer) {
-    case engine::EngineTimer::ExitSequence:
-      return T4_;
-    case engine::EngineTimer::DelayedRemark:
-      return T9_;
-    case engine::EngineTimer::Greeting:
-      return T10_;
-    case engine::EngineTimer::FollowUp:
-      break;
-  }
-  return T13_;
 }
 
 }  // namespace conversation

@@ -17,9 +17,9 @@
 
 #include "base/random_source.h"
 #include "conversation/dialogue_record.h"
+#include "conversation/timer_host.h"
 #include "engine/conversation_state.h"
 #include "engine/dialogue_engine.h"
-#include "engine/dialogue_host.h"
 #include "toolkit/line_list.h"
 #include "toolkit/timer.h"
 
@@ -32,7 +32,7 @@ struct Line {
   std::time_t time;
 };
 
-class Conversation final : private engine::DialogueHost {
+class Conversation final : private TimerHost {
  public:
   /// The remark timers start disarmed, except the idle count, which runs from the first tick.
   /// `sharedWords`, when given, is the Words.Dat cache shared by every conversation.
@@ -74,18 +74,8 @@ class Conversation final : private engine::DialogueHost {
   void playCue(engine::CuePlayer, const std::string&) override {}
   void showUserLine(const std::string& text) override { show(Speaker::User, text); }
   void showCpuLine(const std::string& text) override { show(Speaker::Cpu, text); }
-  void setTimerEnabled(engine::EngineTimer timer, bool enabled) override {
-    timerOf(timer).setEnabled(enabled);
-  }
-  bool timerEnabled(engine::EngineTimer timer) const override { return timerOf(timer).enabled(); }
-  void setTimerInterval(engine::EngineTimer timer, int milliseconds) override {
-    timerOf(timer).setInterval(milliseconds);
-  }
-  int timerInterval(engine::EngineTimer timer) const override { return timerOf(timer).interval(); }
 
   void show(Speaker who, const std::string& text);
-  toolkit::Timer& timerOf(engine::EngineTimer timer);
-  const toolkit::Timer& timerOf(engine::EngineTimer timer) const;
 
   toolkit::Clock& clock_;
   engine::ConversationState state_;

@@ -22,7 +22,6 @@ void PendingIndex::setBuilder(std::unique_ptr<IndexBuilder> builder) {
 void PendingIndex::start(Source source) {
   stop();
   result_ = std::make_shared<std::unique_ptr<Built>>();
-  running_ = true;
   builder_->start([source = std::move(source), result = result_](std::stop_token stop) {
     *result = build(source, stop);
   });
@@ -50,17 +49,16 @@ std::unique_ptr<PendingIndex::Built> PendingIndex::build(const Source& source,
 }
 
 void PendingIndex::moved(std::size_t position, std::string_view text) {
-  if (running_) changes_.push_back({position, text});
+  if (running()) changes_.push_back({position, text});
 }
 
 void PendingIndex::appended(std::string_view text) {
-  if (running_) changes_.push_back({std::nullopt, text});
+  if (running()) changes_.push_back({std::nullopt, text});
 }
 
 std::unique_ptr<PendingIndex::Built> PendingIndex::takeIfDone() {
-  if (!running_ || !builder_->done()) return nullptr;
+  if (!running() || !builder_->done()) return nullptr;
   builder_->wait();
-  running_ = false;
   std::unique_ptr<Built> built = std::move(*result_);
   result_.reset();
   if (built) {
@@ -79,12 +77,11 @@ std::unique_ptr<PendingIndex::Built> PendingIndex::takeIfDone() {
 }
 
 void PendingIndex::wait() {
-  if (running_) builder_->wait();
+  if (running()) builder_->wait();
 }
 
 void PendingIndex::stop() {
-  if (running_) builder_->cancel();
-  running_ = false;
+  if (running()) builder_->cancel();
   result_.reset();
   changes_.clear();
 }

@@ -46,7 +46,7 @@ class PendingIndex {
   /// Builds with `builder` from now on (a build under way is stopped).
   void setBuilder(std::unique_ptr<IndexBuilder> builder);
   /// A build was started and not yet taken or stopped.
-  bool running() const { return running_; }
+  bool running() const { return result_ != nullptr; }
   /// Starts building an index of `source`; a build under way is stopped first.
   void start(Source source);
   /// Learning moved the line at `position` to the end, now `text`.
@@ -70,9 +70,8 @@ class PendingIndex {
   static std::unique_ptr<Built> build(const Source& source, std::stop_token stop);
 
   std::unique_ptr<IndexBuilder> builder_;
-  bool running_ = false;
   std::vector<Change> changes_;
-  // Where the job started last writes; read once it has ended.
+  // Where the job started last writes, read once it has ended; null when no build runs.
   std::shared_ptr<std::unique_ptr<Built>> result_;
 };
 

@@ -26,18 +26,4 @@ void DialogueWindowHost::playCue(engine::CuePlayer player, const std::string& fi
   cues_.PlayCue(player == engine::CuePlayer::MP ? c_.MP : c_.MP2, file);
 }
 
-toolkit::Timer& DialogueWindowHost::timerOf(engine::EngineTimer timer) const {
-  switch (timer) {
-    case engine::EngineTimer::ExitSequence:
-      return c_.T4;
-    case engine::EngineTimer::DelayedRemark:
-      return c_.T9;
-    case engine::EngineTimer::Greeting:
-      return c_.T10;
-    case engine::EngineTimer::FollowUp:
-      break;
-  }
-  return c_.T13;
-}
-
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the dialogue engine sees it: the mode's check marks, the input field, the
 // exchange list, the busy cursor, the cues, the transcript and the four timers the engine arms.
-#include "engine/dialogue_host.h"
+#include "conversation/timer_host.h"
 #include "shell/sound_cues.h"
 #include "shell/transcript.h"
 #include "toolkit/edit.h"
@@ -12,7 +12,7 @@
 
 namespace shell {
 
-class DialogueWindowHost final : public engine::DialogueHost {
+class DialogueWindowHost final : public conversation::TimerHost {
  public:
   struct Controls {
     toolkit::MenuItem& CpuUser1;
@@ -27,7 +27,11 @@ class DialogueWindowHost final : public engine::DialogueHost {
   };
   DialogueWindowHost(const Controls& controls, toolkit::Screen& screen, const SoundCues& cues,
                      Transcript& transcript)
-      : c_(controls), screen_(screen), cues_(cues), transcript_(transcript) {}
+      : TimerHost({controls.T4, controls.T9, controls.T10, controls.T13}),
+        c_(controls),
+        screen_(screen),
+        cues_(cues),
+        transcript_(transcript) {}
 
   /// The editor's path field names the exchange file; until it is attached there is none.
   void attachExchangePath(const toolkit::Edit& Edit1) { exchangePath_ = &Edit1; }
@@ -43,18 +47,7 @@ class DialogueWindowHost final : public engine::DialogueHost {
   void showUserLine(const std::string& text) override { transcript_.ShowUserLine(text); }
   void showCpuLine(const std::string& text) override { transcript_.ShowCpuLine(text); }
 
-  void setTimerEnabled(engine::EngineTimer timer, bool enabled) override {
-    timerOf(timer).setEnabled(enabled);
-  }
-  bool timerEnabled(engine::EngineTimer timer) const override { return timerOf(timer).enabled(); }
-  void setTimerInterval(engine::EngineTimer timer, int milliseconds) override {
-    timerOf(timer).setInterval(milliseconds);
-  }
-  int timerInterval(engine::EngineTimer timer) const override { return timerOf(timer).interval(); }
-
  private:
-  toolkit::Timer& timerOf(engine::EngineTimer timer) const;
-
   Controls c_;
   toolkit::Screen& screen_;
   const SoundCues& cues_;

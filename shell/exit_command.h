@@ -8,8 +8,6 @@
 // Failures end the command before the window closes, and the program goes on: "Cannot open file
 // Data base\AI\Log.dat" when the file is missing or unreadable (nothing is written), "Cannot
 // create file Data base\AI\Log.dat" when it cannot be written (the old file stays as it was).
-#include <string_view>
-
 #include "toolkit/line_list.h"
 #include "toolkit/timer.h"
 #include "toolkit/window.h"
@@ -18,9 +16,6 @@ namespace shell {
 
 class ExitCommand {
  public:
-  /// The log file the dialogue is appended to.
-  static constexpr std::string_view kLogPath = "Data base\\AI\\Log.dat";
-
   struct Controls {
     toolkit::LineList& LBvrf;
     toolkit::LineList& Log;

@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "base/cp1251.h"
+#include "conversation/dialogue_record.h"
 #include "inputaids/layout_conversion.h"
 #include "inputaids/virtual_keyboard.h"
 #include "modes/exchange_editor.h"
@@ -15,7 +16,6 @@
 #include "shell/exit_command.h"
 #include "shell/exit_sequence.h"
 #include "shell/knowledge_load.h"
-#include "conversation/dialogue_record.h"
 #include "shell/new_dialogue.h"
 #include "shell/start_shake.h"
 #include "shell/start_up.h"
